@@ -1,0 +1,110 @@
+// Loading a large project and reading a reference database of the target game's size.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file.h"
+#include "platform/messages.h"
+#include "store/project.h"
+#include "tests/support/reference_sql.h"
+#include "vocabulary/reference.h"
+
+namespace vela {
+namespace {
+
+std::filesystem::path MakeTempDir() {
+    std::string tpl = (std::filesystem::temp_directory_path() / "vela-bench-XXXXXX").string();
+    if (!::mkdtemp(tpl.data())) std::abort();
+    return tpl;
+}
+
+testing::ReferenceSizes GameSizes() {
+    testing::ReferenceSizes sizes;
+    sizes.building = 2000;
+    sizes.zongtexing = 5000;
+    sizes.zongtiaojian = 3000;
+    sizes.texing = 1500;
+    sizes.tech = 300;
+    sizes.civic = 300;
+    sizes.tiaojian = 300;
+    sizes.ziyuan = 300;
+    sizes.ability = 300;
+    sizes.jinsheng = 300;
+    sizes.unit = 300;
+    sizes.wenming = 300;
+    sizes.yicheng = 300;
+    sizes.tisheng = 62;
+    sizes.zhengce = 300;
+    return sizes;
+}
+
+// A project file of `records` building-like records, composed with PayloadWriter.
+std::vector<std::uint8_t> ProjectBytes(int records) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(records) * kBlockSize);
+    for (int i = 0; i < records; ++i) {
+        PayloadWriter w;
+        w.PutString("Building" + std::to_string(i));
+        w.PutString("建筑" + std::to_string(i));
+        w.PutString("一段不太长的中文描述，说明这座建筑的作用。");
+        w.PutTagged(0, 120 + i % 50, 1);
+        w.PutTagged(5, 2, 0);
+        RecordBlock block;
+        block.setIndex(i);
+        block.setKind(i % 7 == 3 ? 5 : 0);
+        block.setUsed(w.used());
+        std::copy_n(w.data(), w.used(), block.payload());
+        bytes.insert(bytes.end(), block.image.begin(), block.image.end());
+    }
+    return bytes;
+}
+
+void BM_LoadProject5000(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto bytes = ProjectBytes(5000);
+    std::ofstream(dir / "vela.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    std::string error;
+    auto db = SqliteReference::FromSql(testing::ReferenceSql(), error);
+    Registries registries;
+    RecordingMessageSink messages;
+    for (auto _ : state) {
+        state.PauseTiming();
+        LoadReference(*db, registries, error);
+        auto opened = ProjectFile::Open(dir / "vela.dat");
+        state.ResumeTiming();
+        auto project = CProject::Load(*opened.file, registries, messages);
+        benchmark::DoNotOptimize(project->count());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadProject5000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadGameSizeReference(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto path = dir / "reference.db";
+    std::string error;
+    {
+        auto db = SqliteReference::FromSql(
+            testing::ReferenceSql(GameSizes()) + "VACUUM INTO '" + path.string() + "';", error);
+        if (!db) state.SkipWithError(error.c_str());
+    }
+    Registries registries;
+    for (auto _ : state) {
+        auto db = SqliteReference::Open(path, error);
+        if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(registries.trait.count());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadGameSizeReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vela
+
+BENCHMARK_MAIN();

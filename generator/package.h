@@ -1,0 +1,69 @@
+// The mod package: folders, the mod description and the three data files around the rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/sections.h"
+#include "store/project.h"
+
+namespace vela {
+
+// The identity fields of the main window.
+struct ModIdentity {
+    std::string name;         // English name: the folder and file names
+    std::string author;
+    std::string description;
+    std::string root;         // the mod root folder, which must exist
+    std::string chineseName;
+};
+
+struct GenerateResult {
+    enum Code { Failed = -1, Empty = 0, Written = 1 };
+    Code code = Empty;
+    std::string message;  // Failed: what could not be done, with the path and the reason
+    // Records that stored a position naming nothing; their attribute or row was left out.
+    std::vector<std::string> skippedRecords;
+
+    // The warning shown instead of the plain success when records were skipped.
+    std::string WarningText() const;
+};
+
+// The four files of a package, as text, with their paths relative to the mod root folder.
+struct PackageTexts {
+    std::string modName;  // the folder and file name N
+    std::string modInfo;
+    std::string localisation;
+    std::string gameData;
+    std::string config;
+};
+
+// A row writer: appends one record's rows to the project's section buffers.
+using RowWriter = void (CProject::*)(const std::uint8_t* payload, std::int32_t used);
+
+// The row writer of each record kind; null for kinds without rows.
+const std::array<RowWriter, kRecordKindCount>& RowWriters();
+
+// The file texts around the buffers' rows.
+std::string LocalisationText(const SectionBuffers& buffers);
+std::string GameDataText(const SectionBuffers& buffers);
+std::string ConfigText(const SectionBuffers& buffers);
+
+// Why `name` cannot be a folder and file name; empty when it can.
+std::string ModNameProblem(std::string_view name);
+
+// The text of the mod description file for mod name `name` (already escaped for XML).
+std::string ModInfoText(std::string_view name);
+
+// A short description of a record for messages: its position, page and name.
+std::string RecordLabel(int position, const RecordBlock& block);
+
+// Writes `content` to `path` through a temporary file in the same folder, renamed over the
+// target only when complete. On failure: false, `error` holds the reason, no file is left.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
+                         std::string& error);
+
+}  // namespace vela

@@ -1,0 +1,127 @@
+// The text buffers that the row writers fill, one per output table, and the helpers they share.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vela {
+
+class IdentifierTable;
+class TypeRegistry;
+
+// The game-data tables, in the order their sections stand in the game-data file.
+enum class Section : int {
+    Types,
+    Modifiers,
+    ModifierArguments,
+    TraitModifiers,
+    RequirementSets,
+    RequirementSetRequirements,
+    Requirements,
+    RequirementArguments,
+    Buildings,
+    BuildingReplaces,
+    BuildingPrereqs,
+    MutuallyExclusiveBuildings,
+    Building_YieldChanges,
+    BuildingModifiers,
+    Building_GreatPersonPoints,
+    Building_GreatWorks,
+    Building_RequiredFeatures,
+    Building_ValidFeatures,
+    Building_ValidTerrains,
+    Civilizations,
+    Traits,
+    CivilizationTraits,
+    CityNames,
+    StartBiasResources,
+    StartBiasFeatures,
+    StartBiasTerrains,
+    StartBiasRivers,
+    CivilizationCitizenNames,
+    CivilizationInfo,
+    Leaders,
+    LeaderQuotes,
+    HistoricalAgendas,
+    CivilizationLeaders,
+    LeaderTraits,
+    AgendaPreferredLeaders,
+    Colors,
+    PlayerColors,
+    AiListTypes,
+    AiLists,
+    AiFavoredItems,
+    Technologies,
+    TechnologyPrereqs,
+    TechnologyQuotes,
+    TechnologyModifiers,
+    Civics,
+    CivicPrereqs,
+    CivicQuotes,
+    CivicModifiers,
+    Boosts,
+    Units,
+    Tags,
+    TypeTags,
+    UnitUpgrades,
+    Unit_BuildingPrereqs,
+    UnitAiInfos,
+    UnitAbilities,
+    UnitAbilityModifiers,
+    UnitReplaces,
+    UnitCaptures,
+    Policies,
+    ObsoletePolicies,
+    PolicyModifiers,
+    Governments,
+    Government_SlotCounts,
+    GovernmentModifiers,
+    Beliefs,
+    BeliefModifiers,
+    Religions,
+};
+inline constexpr int kSectionCount = 68;
+
+class SectionBuffers {
+public:
+    std::string& operator[](Section s) { return tables_[static_cast<std::size_t>(s)]; }
+    const std::string& operator[](Section s) const { return tables_[static_cast<std::size_t>(s)]; }
+    static std::string_view Name(Section s);
+
+    std::string players;        // configuration table Players
+    std::string playerItems;    // configuration table PlayerItems
+    std::string localizedText;  // localisation rows
+    std::string preview;        // modifier preview rows; no file holds them
+
+    // Empties every buffer.
+    void Clear();
+
+    // Lookups of stored positions that named nothing, counted per record.
+    void BeginRecord() { skippedInRecord_ = 0; }
+    void NoteSkipped() { ++skippedInRecord_; }
+    int skippedInRecord() const { return skippedInRecord_; }
+
+private:
+    std::array<std::string, kSectionCount> tables_;
+    int skippedInRecord_ = 0;
+};
+
+// Escapes the characters XML reserves in text and attribute values: & < > ".
+std::string XmlEscape(std::string_view text);
+
+// Fills a row template: each "%s" or "%d" takes the next argument, in order. Only the template is
+// scanned, so arguments are copied as they stand.
+std::string FillTemplate(std::string_view tpl, std::initializer_list<std::string_view> args);
+
+// Bounds-checked lookups of stored positions. Outside the registry or table: nullopt, and the
+// lookup is counted as skipped for the record being written.
+std::optional<std::string_view> RegistryType(const TypeRegistry& registry, int position,
+                                             SectionBuffers& sections);
+std::optional<std::string_view> TableEntry(const IdentifierTable& table, int position,
+                                           SectionBuffers& sections);
+
+}  // namespace vela

@@ -1,0 +1,96 @@
+#include "platform/text.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+#include <vector>
+
+namespace vela {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
+
+// One converter per thread: ICU converters keep state and are not shareable.
+UConverter* Converter936() {
+    thread_local ConverterPtr converter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        ConverterPtr c(ucnv_open("windows-936-2000", &status));
+        if (U_FAILURE(status) || !c) {
+            status = U_ZERO_ERROR;
+            c.reset(ucnv_open("GBK", &status));
+        }
+        if (c) {
+            status = U_ZERO_ERROR;
+            ucnv_setSubstChars(c.get(), "?", 1, &status);
+            // Windows converts with best-fit mappings when no flags are given; ICU's fallbacks
+            // are the closest equivalent.
+            ucnv_setFallback(c.get(), true);
+        }
+        return c;
+    }();
+    return converter.get();
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out(utf8.size() + 1, u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                         &length, utf8.data(), static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr,
+                         &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+std::string Utf16ToUtf8(const std::u16string& text) {
+    std::string out(text.size() * 3 + 1, '\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length,
+                       reinterpret_cast<const UChar*>(text.data()),
+                       static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<size_t>(length));
+    return out;
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    UConverter* cnv = Converter936();
+    if (!cnv) return std::string(utf8);
+    const std::u16string wide = Utf8ToUtf16(utf8);
+    ucnv_reset(cnv);
+    // A 936 character takes at most two bytes per UTF-16 unit.
+    std::string out(wide.size() * 2 + 2, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_fromUChars(cnv, out.data(), static_cast<int32_t>(out.size()),
+                                      reinterpret_cast<const UChar*>(wide.data()),
+                                      static_cast<int32_t>(wide.size()), &status);
+    if (U_FAILURE(status)) return {};
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::string AnsiToUtf8(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    UConverter* cnv = Converter936();
+    if (!cnv) return std::string(bytes);
+    ucnv_reset(cnv);
+    std::u16string wide(bytes.size() + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(cnv, reinterpret_cast<UChar*>(wide.data()),
+                                    static_cast<int32_t>(wide.size()), bytes.data(),
+                                    static_cast<int32_t>(bytes.size()), &status);
+    if (U_FAILURE(status)) return {};
+    wide.resize(static_cast<size_t>(n));
+    return Utf16ToUtf8(wide);
+}
+
+}  // namespace vela

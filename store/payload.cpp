@@ -1,0 +1,128 @@
+#include "store/payload.h"
+
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace vela {
+
+bool PayloadWriter::Fits(std::int64_t size) {
+    if (overflowed_) return false;
+    if (size > kPayloadCapacity - position_) {
+        overflowed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void PayloadWriter::Raw(const void* data, std::size_t size) {
+    std::memcpy(bytes_.data() + position_, data, size);
+    position_ += static_cast<std::int32_t>(size);
+}
+
+void PayloadWriter::PutInt(std::int32_t value) {
+    if (!Fits(4)) return;
+    StoreLE32(bytes_.data() + position_, value);
+    position_ += 4;
+}
+
+void PayloadWriter::PutString(std::string_view utf8) {
+    const std::string ansi = Utf8ToAnsi(utf8);
+    // The stored text ends at its first NUL; the length counts the NUL.
+    const std::size_t textLength = std::min(ansi.size(), std::strlen(ansi.c_str()));
+    const std::int64_t n = static_cast<std::int64_t>(textLength) + 1;
+    if (!Fits(4 + n)) return;
+    PutInt(static_cast<std::int32_t>(n));
+    Raw(ansi.data(), textLength);
+    bytes_[static_cast<std::size_t>(position_)] = 0;
+    ++position_;
+}
+
+void PayloadWriter::PutTagged(std::int32_t tag, std::int32_t value, std::int32_t defaultValue) {
+    if (value == defaultValue) return;
+    if (!Fits(8)) return;
+    PutInt(tag);
+    PutInt(value);
+}
+
+void PayloadWriter::BeginTail() { tailStart_ = position_; }
+
+void PayloadWriter::PutLink(bool present, std::int32_t linkKind, std::string_view itemType,
+                            std::string_view traitType) {
+    if (!present) {
+        PutInt(0);
+        return;
+    }
+    PutInt(1);
+    PutInt(linkKind);
+    PutString(itemType);
+    PutString(traitType);
+}
+
+void PayloadWriter::EndTail() { PutInt(position_ - tailStart_); }
+
+PayloadReader::PayloadReader(const std::uint8_t* payload, std::int32_t used)
+    : payload_(payload), used_(std::clamp(used, 0, kPayloadCapacity)) {}
+
+std::int32_t PayloadReader::GetInt() {
+    if (exhausted_ || used_ - position_ < 4) {
+        exhausted_ = true;
+        return 0;
+    }
+    const std::int32_t v = LoadLE32(payload_ + position_);
+    position_ += 4;
+    return v;
+}
+
+std::string PayloadReader::GetString() {
+    if (exhausted_ || used_ - position_ < 4) {
+        exhausted_ = true;
+        return {};
+    }
+    const std::int32_t n = LoadLE32(payload_ + position_);
+    if (n < 1 || n > used_ - position_ - 4) {
+        exhausted_ = true;
+        return {};
+    }
+    const char* text = reinterpret_cast<const char*>(payload_ + position_ + 4);
+    position_ += 4 + n;
+    const void* nul = std::memchr(text, 0, static_cast<std::size_t>(n));
+    const std::size_t length =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
+            : static_cast<std::size_t>(n);
+    return AnsiToUtf8(std::string_view(text, length));
+}
+
+std::int32_t PayloadReader::TakeTagged(std::int32_t tag, std::int32_t defaultValue) {
+    if (exhausted_ || position_ >= used_) return defaultValue;
+    if (used_ - position_ < 8) {
+        exhausted_ = true;
+        return defaultValue;
+    }
+    if (LoadLE32(payload_ + position_) != tag) return defaultValue;
+    const std::int32_t v = LoadLE32(payload_ + position_ + 4);
+    position_ += 8;
+    return v;
+}
+
+std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
+    if (used_ < 4) return std::nullopt;
+    const std::int32_t length = LoadLE32(payload_ + used_ - 4);
+    if (length < 0 || length > used_ - 4) return std::nullopt;
+    PayloadReader tail(payload_ + (used_ - 4 - length), length);
+    std::vector<TraitLink> links;
+    for (int i = 0; i < 2; ++i) {
+        const std::int32_t present = tail.GetInt();
+        if (tail.exhausted()) return std::nullopt;
+        if (present == 0) continue;
+        TraitLink link;
+        link.kind = tail.GetInt();
+        link.item = tail.GetString();
+        link.trait = tail.GetString();
+        if (tail.exhausted()) return std::nullopt;
+        links.push_back(std::move(link));
+    }
+    return links;
+}
+
+}  // namespace vela

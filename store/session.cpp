@@ -1,0 +1,64 @@
+#include "store/session.h"
+
+#include "platform/messages.h"
+#include "store/window.h"
+
+namespace vela {
+
+ProjectSession::ProjectSession(Registries& registries, ProjectWindow& window,
+                               MessageSink& messages, std::filesystem::path path)
+    : registries_(registries), window_(window), messages_(messages), path_(std::move(path)) {}
+
+ProjectSession::~ProjectSession() = default;
+
+int ProjectSession::Open() {
+    auto opened = ProjectFile::Open(path_);
+    switch (opened.status) {
+        case ProjectFile::OpenStatus::OpenFailed:
+            messages_.Show(kAppCaption, "打开工程失败！");
+            return 1;
+        case ProjectFile::OpenStatus::CreateFailed:
+            messages_.Show(kAppCaption, "新建工程失败！");
+            return 1;
+        case ProjectFile::OpenStatus::Opened:
+        case ProjectFile::OpenStatus::Created:
+            break;
+    }
+    file_ = std::move(opened.file);
+    project_ = CProject::Load(*file_, registries_, messages_);
+    if (!project_) {
+        file_.reset();
+        messages_.Show(kAppCaption, "打开工程失败！");
+        return 1;
+    }
+    if (!project_->empty()) {
+        window_.EnableButton(kButtonDelete, true);
+        window_.EnableButton(kButtonGenerate, true);
+        window_.EnableButton(kButtonPrevious, true);
+    }
+    project_->SetWindow(&window_);
+    window_.RefillLists();
+    return 0;
+}
+
+bool ProjectSession::NewProject() {
+    if (!file_ || !file_->Truncate(0)) {
+        messages_.Show(kAppCaption, kWriteFailedText);
+        return false;
+    }
+    registries_.Release();
+    project_.reset();
+    window_.ResetPages();
+    project_ = std::make_unique<CProject>(registries_, messages_, file_.get());
+    project_->SetWindow(&window_);
+    window_.RefillLists();
+    return true;
+}
+
+void ProjectSession::Close() {
+    registries_.Release();
+    project_.reset();
+    file_.reset();
+}
+
+}  // namespace vela

@@ -1,0 +1,35 @@
+// What the store asks of the main window. The window implements it; tests fake it.
+#pragma once
+
+namespace vela {
+
+struct RecordBlock;
+
+// Command buttons of the main window.
+enum MainButton : int {
+    kButtonDelete = 1001,
+    kButtonGenerate = 1002,
+    kButtonExit = 1003,
+    kButtonPrevious = 1004,
+    kButtonNext = 1005,
+    kButtonNewRecord = 1006,
+    kButtonNewProject = 1025,
+};
+
+class ProjectWindow {
+public:
+    virtual ~ProjectWindow() = default;
+    virtual void EnableButton(int id, bool enabled) = 0;
+    // Selects the tab of `kind`, shows its page and hides every other page.
+    virtual void ShowPage(int kind) = 0;
+    // Puts the record into its page (the display operation of the record's kind).
+    virtual void ShowRecord(const RecordBlock& block) = 0;
+    // Resets the page now shown to its defaults.
+    virtual void ResetShownPage() = 0;
+    // Fills every registry-backed combo of every page, then resets every page.
+    virtual void RefillLists() = 0;
+    // Rebuilds the registries from the reference database and resets buttons and pages.
+    virtual void ResetPages() = 0;
+};
+
+}  // namespace vela

@@ -1,0 +1,43 @@
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+namespace vela {
+namespace {
+
+TEST(TextTest, ConvertsToCodePage936AndBack) {
+    struct Case {
+        std::string utf8;
+        std::string ansi;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"Harbor2", "Harbor2"},
+        {"名称", "\xC3\xFB\xB3\xC6"},
+        {"粮仓 A", "\xC1\xB8\xB2\xD6 A"},
+        {"€", "\x80"},  // the euro sign of the Windows form of 936
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
+        EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8) << c.utf8;
+    }
+}
+
+TEST(TextTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");     // emoji
+    EXPECT_EQ(Utf8ToAnsi("\xD8\xA7"), "?");                 // Arabic alef
+    EXPECT_EQ(AnsiToUtf8(Utf8ToAnsi("名\xF0\x9F\x98\x80")), "名?");
+    EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");  // invalid UTF-8
+}
+
+TEST(TextTest, InvalidCodePageBytesDecodeWithoutReadingPastThem) {
+    // A lone lead byte at the end, bytes never valid in 936, a lead byte before a NUL.
+    for (std::string bytes : {std::string("\x81"), std::string("\xFF\xFF"),
+                              std::string("a\x81"), std::string("\x81\0b", 3)}) {
+        const std::string text = AnsiToUtf8(bytes);
+        EXPECT_FALSE(text.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vela

@@ -1,0 +1,93 @@
+#include "store/type_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/form.h"
+#include "platform/messages.h"
+
+namespace vela {
+namespace {
+
+std::vector<RegistryEntry> ReferenceRows(int n) {
+    std::vector<RegistryEntry> rows;
+    for (int i = 1; i <= n; ++i)
+        rows.push_back({i * 10, "BUILDING_R" + std::to_string(i), "参考" + std::to_string(i)});
+    return rows;
+}
+
+TEST(TypeRegistryTest, RegisteredTypesFollowTheReferenceRows) {
+    TypeRegistry registry;
+    registry.Reset(ReferenceRows(150));
+    EXPECT_EQ(registry.count(), 150);
+    EXPECT_EQ(registry.At(0), nullptr);
+    EXPECT_EQ(registry.At(1)->number, 10);  // a reference entry keeps the table's ID
+    EXPECT_EQ(registry.At(151), nullptr);
+    registry.Register("BUILDING_Harbor2", "港口2");
+    const RegistryEntry* entry = registry.At(151);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->number, 151);
+    EXPECT_EQ(entry->type, "BUILDING_Harbor2");
+    EXPECT_EQ(entry->name, "港口2");
+    EXPECT_EQ(registry.At(-1), nullptr);
+
+    registry.Release();
+    EXPECT_EQ(registry.count(), 0);
+    EXPECT_EQ(registry.At(1), nullptr);
+}
+
+TEST(TypeRegistryTest, CapacityCountsReferenceRows) {
+    TypeRegistry registry;
+    registry.Reset(ReferenceRows(998));
+    registry.Register("A", "a");
+    RecordingMessageSink sink;
+    EXPECT_TRUE(registry.CheckCapacity(sink, "满了"));  // 999 entries: one more fits
+    registry.Register("B", "b");
+    EXPECT_FALSE(registry.CheckCapacity(sink, "满了"));
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_EQ(sink.messages[0], (std::pair<std::string, std::string>{"超出上限", "满了"}));
+    // Registration itself is not limited: a loaded project keeps every position.
+    registry.Register("C", "c");
+    EXPECT_EQ(registry.At(1001)->type, "C");
+}
+
+TEST(TypeRegistryTest, ThreeComboForms) {
+    TypeRegistry registry;
+    registry.Reset(ReferenceRows(2));
+    registry.Register("BUILDING_Own", "自建");
+    ControlModel form;
+    form.add(1, ControlKind::Combo);
+    form.add(2, ControlKind::Combo);
+    form.add(3, ControlKind::DropList);
+    registry.FillCombo(form, 1, ComboForm::WithNone);
+    registry.FillCombo(form, 2, ComboForm::WithoutNone);
+    EXPECT_EQ(form.items(1), (std::vector<std::string>{"无", "参考1", "参考2", "自建"}));
+    EXPECT_EQ(form.items(2), (std::vector<std::string>{"参考1", "参考2", "自建"}));
+    EXPECT_EQ(form.selection(1), 0);
+    EXPECT_EQ(form.selection(2), 0);
+
+    TypeRowList rows(2);
+    rows[0].name = "修改产出";
+    rows[1].name = "增加战斗力";
+    FillCatalogueCombo(form, 3, rows);
+    EXPECT_EQ(form.items(3), (std::vector<std::string>{"修改产出", "增加战斗力"}));
+    EXPECT_EQ(form.selection(3), 0);
+
+    TypeRegistry empty;
+    empty.FillCombo(form, 1, ComboForm::WithNone);
+    EXPECT_EQ(form.items(1), std::vector<std::string>{"无"});
+}
+
+TEST(TypeRegistryTest, ListFillsCoverEveryRegistryCombo) {
+    const auto& fills = RegistryListFills();
+    ASSERT_EQ(fills.size(), 46u);
+    EXPECT_EQ(fills.front().page, 0);
+    EXPECT_EQ(fills.front().control, 1023);
+    EXPECT_EQ(fills[17].registry, RegistryId::Agenda);  // leader 1014, without "无"
+    EXPECT_EQ(fills[17].form, ComboForm::WithoutNone);
+    EXPECT_EQ(fills[43].source, ListFill::RequirementCatalogue);
+    EXPECT_EQ(fills[44].source, ListFill::ModifierCatalogue);
+    EXPECT_EQ(fills.back().registry, RegistryId::RequirementSet);
+}
+
+}  // namespace
+}  // namespace vela

@@ -1,0 +1,73 @@
+// Shared pieces of the tests: a temporary folder, a fake main window, a reference database.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "store/payload.h"
+#include "store/project.h"
+#include "store/type_registry.h"
+#include "store/window.h"
+#include "tests/support/reference_sql.h"
+
+namespace vela::testing {
+
+// A fresh folder, removed with everything in it at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Records what the store asks of the main window.
+class FakeWindow : public ProjectWindow {
+public:
+    void EnableButton(int id, bool enabled) override { buttons[id] = enabled; }
+    void ShowPage(int kind) override { shownPage = kind; }
+    void ShowRecord(const RecordBlock& block) override;
+    void ResetShownPage() override { ++pageResets; }
+    void RefillLists() override { ++refills; }
+    void ResetPages() override;
+
+    bool enabled(int id) const {
+        const auto it = buttons.find(id);
+        return it != buttons.end() && it->second;
+    }
+
+    std::map<int, bool> buttons;
+    int shownPage = 0;
+    std::vector<std::string> shownRecords;  // first string field of each record shown
+    int pageResets = 0;
+    int refills = 0;
+    std::function<void()> onResetPages;
+};
+
+// Registries filled from a generated reference database.
+void LoadTestReference(Registries& registries, const ReferenceSizes& sizes = {});
+
+// A block of `kind` whose payload `compose` writes.
+RecordBlock MakeBlock(RecordKind kind, std::int32_t index,
+                      const std::function<void(PayloadWriter&)>& compose);
+// A record whose payload is just the strings given (for kinds led by string fields).
+RecordBlock MakeNamedBlock(RecordKind kind, std::int32_t index,
+                           const std::vector<std::string>& strings);
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
+std::string ReadText(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// Concatenated images, as a project file holds them.
+std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks);
+
+// Compares two texts line by line; on a difference, describes the first differing line.
+std::string FirstDifference(const std::string& expected, const std::string& actual);
+
+}  // namespace vela::testing

@@ -1,0 +1,145 @@
+#include "vocabulary/reference.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/test_support.h"
+
+namespace vela {
+namespace {
+
+using testing::ReferenceSizes;
+using testing::ReferenceSql;
+using testing::TempDir;
+
+std::unique_ptr<SqliteReference> FromSql(const std::string& sql) {
+    std::string error;
+    auto db = SqliteReference::FromSql(sql, error, "test.sql");
+    EXPECT_TRUE(db) << error;
+    return db;
+}
+
+TEST(ReferenceTest, EveryTableSeedsItsList) {
+    ReferenceSizes sizes;
+    sizes.building = 5;
+    sizes.texing = 4;
+    sizes.tiaojian = 1;
+    sizes.tisheng = 62;
+    sizes.zhengce = 0;
+    auto db = FromSql(ReferenceSql(sizes));
+    Registries r;
+    std::string error;
+    ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+    EXPECT_EQ(r.building.count(), 5);
+    EXPECT_EQ(r.boost.count(), 62);
+    EXPECT_EQ(r.policy.count(), 0);
+    EXPECT_EQ(r.technology.count(), 3);
+    const RegistryEntry* entry = r.building.At(2);
+    EXPECT_EQ(entry->number, 2);
+    EXPECT_EQ(entry->type, "BUILDING_2");
+    EXPECT_EQ(entry->name, "building名2");
+    EXPECT_EQ(r.trait.At(1)->type, "ZONGTEXING_1");
+    EXPECT_EQ(r.requirementSet.At(3)->type, "ZONGTIAOJIAN_3");
+    EXPECT_EQ(r.agenda.At(1)->type, "YICHENG_1");
+    ASSERT_EQ(r.modifierTypes.size(), 4u);  // 0-based
+    EXPECT_EQ(r.modifierTypes[0].type, "TEXING_1");
+    EXPECT_EQ(r.modifierTypes[0].args[0], "Amount");
+    EXPECT_EQ(r.modifierTypes[0].args[1], "YieldType");
+    EXPECT_EQ(r.modifierTypes[0].args[2], "");
+    ASSERT_EQ(r.requirementTypes.size(), 1u);
+    EXPECT_EQ(r.requirementTypes[0].name, "tiaojian名1");
+}
+
+TEST(ReferenceTest, RowsComeInRowidOrderWithTheirOwnIds) {
+    std::string sql = ReferenceSql();
+    sql += "CREATE TABLE t (x);\n"
+           "DELETE FROM unit;\n"
+           "INSERT INTO unit (rowid, ID, type, loc) VALUES (30, 7, 'UNIT_C', '丙');\n"
+           "INSERT INTO unit (rowid, ID, type, loc) VALUES (10, 9, 'UNIT_A', '甲');\n"
+           "INSERT INTO unit (rowid, ID, type, loc) VALUES (20, 8, 'UNIT_B', NULL);\n";
+    auto db = FromSql(sql);
+    Registries r;
+    std::string error;
+    ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+    ASSERT_EQ(r.unit.count(), 3);
+    EXPECT_EQ(r.unit.At(1)->type, "UNIT_A");
+    EXPECT_EQ(r.unit.At(1)->number, 9);
+    EXPECT_EQ(r.unit.At(2)->type, "UNIT_B");
+    EXPECT_EQ(r.unit.At(2)->name, "");
+    EXPECT_EQ(r.unit.At(3)->type, "UNIT_C");
+}
+
+TEST(ReferenceTest, MissingTablesAndColumnsAreNamed) {
+    struct Case {
+        std::string change;
+        std::string table;
+    };
+    const Case cases[] = {
+        {"DROP TABLE jinsheng;", "[jinsheng]"},
+        {"ALTER TABLE building DROP COLUMN river;", "[building]"},
+        {"ALTER TABLE tiaojian DROP COLUMN arg8;", "[tiaojian]"},
+        {"ALTER TABLE zhengce RENAME COLUMN loc TO name;", "[zhengce]"},
+    };
+    for (const Case& c : cases) {
+        auto db = FromSql(ReferenceSql() + c.change);
+        Registries r;
+        testing::LoadTestReference(r);
+        std::string error;
+        EXPECT_FALSE(LoadReference(*db, r, error)) << c.change;
+        EXPECT_NE(error.find("test.sql"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.table), std::string::npos) << error;
+        EXPECT_EQ(r.building.count(), 0);  // nothing half loaded
+    }
+}
+
+TEST(ReferenceTest, FilesThatCannotBeReadAreRefused) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(SqliteReference::Open("", error));
+    EXPECT_NE(error, "");
+
+    error.clear();
+    EXPECT_FALSE(SqliteReference::Open(dir / "missing.db", error));
+    EXPECT_NE(error.find("missing.db"), std::string::npos);
+
+    error.clear();
+    std::ofstream(dir / "broken.sql") << "CREATE TABLE building (";
+    EXPECT_FALSE(SqliteReference::Open(dir / "broken.sql", error));
+    EXPECT_NE(error.find("broken.sql"), std::string::npos);
+
+    // A file that is not a database opens, but no table can be read from it.
+    std::ofstream(dir / "text.db") << "this is not a database, just some text that is long enough";
+    error.clear();
+    auto db = SqliteReference::Open(dir / "text.db", error);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_FALSE(LoadReference(*db, r, error));
+    EXPECT_NE(error.find("text.db"), std::string::npos);
+    EXPECT_NE(error.find("[building]"), std::string::npos);
+}
+
+TEST(ReferenceTest, SqlTextAndDatabaseFileReadAlike) {
+    TempDir dir;
+    std::ofstream(dir / "ref.sql") << ReferenceSql();
+    std::string error;
+    auto fromText = SqliteReference::Open(dir / "ref.sql", error);
+    ASSERT_TRUE(fromText) << error;
+    // Make a database file from the same text.
+    {
+        auto db = SqliteReference::FromSql(
+            ReferenceSql() + "VACUUM INTO '" + (dir / "ref.db").string() + "';", error);
+        ASSERT_TRUE(db) << error;
+    }
+    auto fromFile = SqliteReference::Open(dir / "ref.db", error);
+    ASSERT_TRUE(fromFile) << error;
+    Registries a, b;
+    ASSERT_TRUE(LoadReference(*fromText, a, error)) << error;
+    ASSERT_TRUE(LoadReference(*fromFile, b, error)) << error;
+    EXPECT_EQ(a.policy.count(), b.policy.count());
+    EXPECT_EQ(a.modifierTypes.size(), b.modifierTypes.size());
+    EXPECT_EQ(b.building.At(3)->type, "BUILDING_3");
+}
+
+}  // namespace
+}  // namespace vela

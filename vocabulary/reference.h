@@ -1,0 +1,147 @@
+// The reference database: the target game's own content, read once into the registries.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/type_registry.h"
+
+struct sqlite3;
+
+namespace vela {
+
+// A source of the fifteen reference tables.
+class ReferenceDatabase {
+public:
+    virtual ~ReferenceDatabase() = default;
+    // Reads the named columns of every row of `table`, in the source's row order. Every value is
+    // given as text (an empty text for a missing value). On failure: false and a reason.
+    virtual bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
+                           std::vector<std::vector<std::string>>& rows, std::string& error) = 0;
+    // The file behind the source, for messages.
+    virtual std::string Describe() const = 0;
+};
+
+// SQLite: a database file opened read-only, or SQL text run into an in-memory database.
+// Rows are read in rowid order.
+class SqliteReference : public ReferenceDatabase {
+public:
+    ~SqliteReference() override;
+    // A path ending in ".sql" is SQL text; anything else a SQLite database file.
+    static std::unique_ptr<SqliteReference> Open(const std::filesystem::path& path,
+                                                 std::string& error);
+    static std::unique_ptr<SqliteReference> FromSql(std::string_view sql, std::string& error,
+                                                    std::string description = "(SQL)");
+
+    bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
+                   std::vector<std::vector<std::string>>& rows, std::string& error) override;
+    std::string Describe() const override { return description_; }
+
+private:
+    SqliteReference(::sqlite3* db, std::string description)
+        : db_(db), description_(std::move(description)) {}
+    ::sqlite3* db_;
+    std::string description_;
+};
+
+// Reads one reference table row by row: open, first, next, end test, the current row's values.
+class ReferenceReader {
+public:
+    ReferenceReader(std::string_view table, std::vector<std::string> extraColumns);
+    virtual ~ReferenceReader() = default;
+
+    bool Open(ReferenceDatabase& db, std::string& error);
+    void Close();
+    void MoveFirst() { row_ = 0; }
+    void MoveNext() { ++row_; }
+    bool IsEOF() const { return row_ >= rows_.size(); }
+    std::size_t RowCount() const { return rows_.size(); }
+
+    std::int32_t id() const;
+    const std::string& type() const { return value(1); }
+    const std::string& loc() const { return value(2); }
+    // Column i in binding order: 0 ID, 1 type, 2 loc, then the table's own columns.
+    const std::string& value(std::size_t column) const;
+
+    std::string_view table() const { return table_; }
+    const std::vector<std::string>& columns() const { return columns_; }
+
+private:
+    std::string table_;
+    std::vector<std::string> columns_;
+    std::vector<std::vector<std::string>> rows_;
+    std::size_t row_ = 0;
+};
+
+// One reader per table, each knowing its table and columns.
+class Cbuilding : public ReferenceReader {
+public:
+    Cbuilding();
+};
+class Ctech : public ReferenceReader {
+public:
+    Ctech();
+};
+class Ccivic : public ReferenceReader {
+public:
+    Ccivic();
+};
+class Ctexing : public ReferenceReader {
+public:
+    Ctexing();
+};
+class Ctiaojian : public ReferenceReader {
+public:
+    Ctiaojian();
+};
+class Czongtexing : public ReferenceReader {
+public:
+    Czongtexing();
+};
+class Czongtiaojian : public ReferenceReader {
+public:
+    Czongtiaojian();
+};
+class Cziyuan : public ReferenceReader {
+public:
+    Cziyuan();
+};
+class Cability : public ReferenceReader {
+public:
+    Cability();
+};
+class Cjinsheng : public ReferenceReader {
+public:
+    Cjinsheng();
+};
+class Cunit : public ReferenceReader {
+public:
+    Cunit();
+};
+class Cwenming : public ReferenceReader {
+public:
+    Cwenming();
+};
+class Cyicheng : public ReferenceReader {
+public:
+    Cyicheng();
+};
+class Ctisheng : public ReferenceReader {
+public:
+    Ctisheng();
+};
+class Czhengce : public ReferenceReader {
+public:
+    Czhengce();
+};
+
+// Builds every registry and both catalogues from the database, in the fixed table order,
+// replacing what they held. On failure everything is left released and `error` names the file
+// and the table.
+bool LoadReference(ReferenceDatabase& db, Registries& registries, std::string& error);
+
+}  // namespace vela
