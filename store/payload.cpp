@@ -1,5 +1,6 @@
 #include "store/payload.h"
 
+#include <climits>
 #include <cstring>
 
 #include "platform/text.h"
@@ -123,6 +124,25 @@ std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
         links.push_back(std::move(link));
     }
     return links;
+}
+
+}  // namespace vela
+
+namespace vela {
+
+std::int32_t ParseEditInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::int64_t value = 0;
+    constexpr std::int64_t kLimit = std::int64_t{INT32_MAX} + 1;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > kLimit) value = kLimit;
+    }
+    if (negative) return static_cast<std::int32_t>(-value);
+    return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
 }
 
 }  // namespace vela

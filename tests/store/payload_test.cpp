@@ -180,3 +180,21 @@ TEST(PayloadReaderTest, DamagedTailsGiveNoLinks) {
 
 }  // namespace
 }  // namespace vela
+
+namespace vela {
+namespace {
+
+TEST(ParseEditIntegerTest, ReadsLikeTheEditBoxesDo) {
+    const std::pair<std::string_view, std::int32_t> cases[] = {
+        {"", 0},           {"abc", 0},          {"120", 120},
+        {"  -5", -5},      {"+7", 7},           {"12abc", 12},
+        {"1 2", 1},        {"- 3", 0},          {"\t42", 42},
+        {"2147483647", INT32_MAX},              {"2147483648", INT32_MAX},
+        {"-2147483648", INT32_MIN},             {"-99999999999999999999", INT32_MIN},
+        {"99999999999999999999", INT32_MAX},    {"０", 0},  // full-width digits are not digits
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ParseEditInteger(text), value) << text;
+}
+
+}  // namespace
+}  // namespace vela
