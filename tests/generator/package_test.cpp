@@ -1,6 +1,7 @@
 #include "generator/package.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/messages.h"
@@ -169,14 +170,28 @@ TEST_F(PackageTest, FailuresAreReportedAndLeaveNoFileBehind) {
         EXPECT_NE(file.filename().string()[0], '.') << file;
 }
 
+// Permission bits do not bind root, so the generation runs in a child process that has given up
+// root for the unprivileged user.
 TEST_F(PackageTest, ReadOnlyRootIsAFailure) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
+    const auto root = dir / "readonly";
+    std::filesystem::create_directory(root);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(root, std::filesystem::perms(0555));
     auto project = ProjectWithoutRows();
-    EXPECT_EQ(project->Generate(Identity()).code, GenerateResult::Failed);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    ModIdentity identity = Identity();
+    identity.root = root.string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        const GenerateResult result = project->Generate(identity);
+        const bool named = result.message.find(root.string()) != std::string::npos;
+        ::_exit(result.code == GenerateResult::Failed && named ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(root));
 }
 
 TEST_F(PackageTest, GenerationUsesTheLinksOfTheChain) {
