@@ -96,7 +96,11 @@ std::string GenerateResult::WarningText() const {
 
 const std::array<RowWriter, kRecordKindCount>& RowWriters() {
     // Kinds plug their writers in here as they are built; kinds 8 to 11 never have rows.
-    static const std::array<RowWriter, kRecordKindCount> writers = {};
+    static const std::array<RowWriter, kRecordKindCount> writers = [] {
+        std::array<RowWriter, kRecordKindCount> w{};
+        w[static_cast<std::size_t>(RecordKind::Building)] = &CProject::WriteBuildingRows;
+        return w;
+    }();
     return writers;
 }
 

@@ -19,7 +19,8 @@ enum class ControlKind {
     Radio,
     Button,
     Group,
-    Tab,
+    Tab,         // a tab strip; its items are the tab captions, its selection the tab shown
+    FolderEdit,  // an edit box with a folder-browse button
 };
 
 class Form {

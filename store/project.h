@@ -15,6 +15,7 @@
 
 namespace vela {
 
+class Form;
 class MessageSink;
 class ProjectFile;
 class ProjectWindow;
@@ -97,6 +98,11 @@ public:
     GenerateResult Generate(const ModIdentity& identity);
     GenerateResult ComposePackage(const ModIdentity& identity, PackageTexts& texts);
     SectionBuffers& sections();
+
+    // Building records (defined with their field list in the generator).
+    bool SaveBuilding(const Form& page);
+    void ShowBuilding(Form& page, const RecordBlock& block);
+    void WriteBuildingRows(const std::uint8_t* payload, std::int32_t used);
 
 private:
     void RegisterLoaded(const RecordBlock& block);

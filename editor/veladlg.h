@@ -1,0 +1,109 @@
+// The main window's logic: identity fields, tab strip, command buttons, the Generate flow.
+// The widgets (editor/qt) forward the user's actions here; nothing here includes Qt.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/pages/page.h"
+#include "store/session.h"
+#include "store/window.h"
+#include "vocabulary/reference.h"
+
+namespace vela {
+
+// Controls of the main window (dialog 102).
+enum MainControl : int {
+    kTabStrip = 1000,
+    kEditModName = 1007,
+    kEditChineseName = 1010,
+    kEditAuthor = 1008,
+    kEditDescription = 1009,
+    kEditModRoot = 1047,
+};
+
+inline constexpr std::string_view kWindowCaption = "Vela DLC制作工具 V1.0.0.1";
+inline constexpr std::string_view kAboutMenuText = "关于 Vela DLC制作工具(&A)...";
+inline constexpr int kPageCount = 14;
+
+// What only the widgets can do: show one page and hide the others.
+class PageHost {
+public:
+    virtual ~PageHost() = default;
+    virtual void ShowOnlyPage(int index) = 0;
+};
+
+class CVelaDlg : public ProjectWindow, public PageContext {
+public:
+    using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
+
+    CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
+             std::filesystem::path projectPath = "vela.dat");
+    ~CVelaDlg() override;
+
+    // The main window's own controls, positions in dialog units (370 x 274).
+    static const DialogTemplate& MainTemplate();
+
+    // Wiring by the view, before Initialize.
+    void AttachMainForm(Form& form) { main_ = &form; }
+    void AttachPageHost(PageHost& host) { host_ = &host; }
+    Page& page(int index) { return *pages_[static_cast<std::size_t>(index)]; }
+    Form& mainForm() { return *main_; }
+    int currentPage() const { return currentPage_; }
+
+    // The window's initialisation: default identity texts, registries from the reference
+    // database, the project file. Returns 0, or the exit code when the program must end.
+    int Initialize();
+
+    // The user's actions on the main window: buttons 1001-1006 and 1025, a tab picked on 1000.
+    void OnMainAction(int id, UserAction action, int line = -1);
+    // A file or folder dropped on the window: its whole path goes into the mod root field.
+    void OnDrop(std::string_view path);
+    // Releases the registries, the project and the file; safe to call more than once.
+    void CloseProject();
+
+    // Set when the program is to end (button 1003, or a failure that ends it), with its code.
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+
+    ProjectSession* session() { return session_.get(); }
+
+    // ProjectWindow
+    void EnableButton(int id, bool enabled) override;
+    void ShowPage(int kind) override;
+    void ShowRecord(const RecordBlock& block) override;
+    void ResetShownPage() override;
+    void RefillLists() override;
+    void ResetPages() override;
+
+    // PageContext
+    CProject* project() override;
+    Registries& registries() override { return registries_; }
+    MessageSink& messages() override { return messages_; }
+
+private:
+    bool LoadRegistries(Registries& into);
+    void OnGenerate();
+    void OnNewProject();
+    void Finish(int code);
+
+    MessageSink& messages_;
+    ReferenceOpener openReference_;
+    std::filesystem::path projectPath_;
+    Registries registries_;
+    std::unique_ptr<Registries> pendingRegistries_;  // read ahead by the new-project command
+    std::vector<std::unique_ptr<Page>> pages_;
+    std::unique_ptr<ProjectSession> session_;
+    Form* main_ = nullptr;
+    PageHost* host_ = nullptr;
+    int currentPage_ = 0;
+    bool finished_ = false;
+    int exitCode_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace vela

@@ -1,0 +1,192 @@
+#include "editor/veladlg.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/headless.h"
+
+namespace vela {
+namespace {
+
+using testing::HeadlessEditor;
+using testing::TempDir;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
+
+    void SaveBuilding(const std::string& name) {
+        Form& page = editor.page(0);
+        page.setText(1006, name);
+        page.setText(1007, name + "名");
+        page.setText(1008, "描述");
+        UserClick(editor.dlg.page(0), 1001);
+    }
+
+    void Click(int id) { editor.dlg.OnMainAction(id, UserAction::Click); }
+
+    TempDir dir;
+    HeadlessEditor editor{dir.path()};
+};
+
+TEST_F(MainWindowTest, FirstStart) {
+    Form& main = editor.main();
+    EXPECT_EQ(editor.shownPage, 0);
+    EXPECT_EQ(main.selection(kTabStrip), 0);
+    EXPECT_EQ(main.itemCount(kTabStrip), 14);
+    for (int id : {kButtonPrevious, kButtonNext, kButtonDelete, kButtonGenerate})
+        EXPECT_FALSE(main.enabled(id)) << id;
+    for (int id : {kButtonNewProject, kButtonNewRecord, kButtonExit})
+        EXPECT_TRUE(main.enabled(id)) << id;
+    EXPECT_EQ(main.text(kEditModName), "name");
+    EXPECT_EQ(main.text(kEditChineseName), "名称");
+    EXPECT_EQ(main.text(kEditAuthor), "你猜");
+    EXPECT_EQ(main.text(kEditDescription), "这是一个DLC。");
+    EXPECT_EQ(main.text(kEditModRoot), "");
+    // The lists are filled and the building page reset.
+    EXPECT_EQ(editor.page(0).items(1025),
+              (std::vector<std::string>{"无", "building名1", "building名2", "building名3"}));
+    EXPECT_EQ(editor.page(0).selection(1025), 0);
+    EXPECT_EQ(editor.page(0).text(1018), "-1");
+    EXPECT_TRUE(editor.messages.messages.empty());
+}
+
+TEST_F(MainWindowTest, TabsShowTheirPage) {
+    editor.dlg.OnMainAction(kTabStrip, UserAction::Select, 12);
+    EXPECT_EQ(editor.shownPage, 12);
+    EXPECT_EQ(editor.dlg.currentPage(), 12);
+    editor.dlg.OnMainAction(kTabStrip, UserAction::Select, 9);
+    UserClick(editor.dlg.page(9), 1001);  // the picture button does nothing
+    EXPECT_TRUE(editor.messages.messages.empty());
+    EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 0u);
+}
+
+TEST_F(MainWindowTest, NavigationButtons) {
+    SaveBuilding("A");
+    SaveBuilding("B");
+    Form& main = editor.main();
+    EXPECT_TRUE(main.enabled(kButtonPrevious));
+    EXPECT_FALSE(main.enabled(kButtonNext));
+    EXPECT_TRUE(main.enabled(kButtonGenerate));
+
+    editor.dlg.OnMainAction(kTabStrip, UserAction::Select, 5);
+    Click(kButtonPrevious);
+    EXPECT_EQ(editor.shownPage, 0);  // the record's page comes forward
+    EXPECT_EQ(editor.page(0).text(1006), "B");
+    EXPECT_TRUE(main.enabled(kButtonPrevious));
+    EXPECT_TRUE(main.enabled(kButtonNext));
+    Click(kButtonPrevious);
+    EXPECT_EQ(editor.page(0).text(1006), "A");
+    EXPECT_FALSE(main.enabled(kButtonPrevious));
+    Click(kButtonNext);
+    EXPECT_EQ(editor.page(0).text(1006), "B");
+    Click(kButtonNext);
+    EXPECT_FALSE(main.enabled(kButtonNext));
+    EXPECT_EQ(editor.dlg.project()->cursor(), 2);
+
+    Click(kButtonPrevious);
+    Click(kButtonPrevious);
+    Click(kButtonNewRecord);
+    EXPECT_EQ(editor.dlg.project()->cursor(), 2);
+    EXPECT_TRUE(main.enabled(kButtonPrevious));
+    EXPECT_FALSE(main.enabled(kButtonNext));
+}
+
+TEST_F(MainWindowTest, DeleteShowsTheRecordNowUnderTheCursor) {
+    SaveBuilding("A");
+    SaveBuilding("B");
+    SaveBuilding("C");
+    Click(kButtonPrevious);
+    Click(kButtonPrevious);  // on B
+    Click(kButtonDelete);
+    EXPECT_EQ(editor.page(0).text(1006), "C");
+    EXPECT_EQ(editor.dlg.project()->count(), 2);
+    Click(kButtonDelete);  // C, the last record: A is shown
+    EXPECT_EQ(editor.page(0).text(1006), "A");
+    Click(kButtonNewRecord);
+    Click(kButtonDelete);  // at the end position: A goes, the page is reset
+    EXPECT_EQ(editor.page(0).text(1006), "");
+    EXPECT_TRUE(editor.dlg.project()->empty());
+    EXPECT_FALSE(editor.main().enabled(kButtonGenerate));
+    EXPECT_FALSE(editor.main().enabled(kButtonDelete));
+}
+
+TEST_F(MainWindowTest, GenerateFlow) {
+    SaveBuilding("A");
+    Form& main = editor.main();
+    for (int id : {kEditModName, kEditAuthor, kEditDescription, kEditChineseName}) {
+        const std::string kept = main.text(id);
+        main.setText(kEditModRoot, dir.path().string());
+        main.setText(id, "");
+        Click(kButtonGenerate);
+        EXPECT_EQ(editor.texts().back(), "请将DLC信息填写完整") << id;
+        main.setText(id, kept);
+    }
+    main.setText(kEditModRoot, "");
+    Click(kButtonGenerate);
+    EXPECT_EQ(editor.texts().back(), "请将DLC信息填写完整");
+    EXPECT_FALSE(std::filesystem::exists(dir / "DLC"));
+
+    main.setText(kEditModRoot, (dir / "nowhere").string());
+    Click(kButtonGenerate);
+    EXPECT_NE(editor.texts().back().find("nowhere"), std::string::npos);
+    EXPECT_NE(editor.texts().back(), "DLC生成成功^_^");
+
+    main.setText(kEditModRoot, dir.path().string());
+    Click(kButtonGenerate);
+    EXPECT_EQ(editor.texts().back(), "DLC生成成功^_^");
+    EXPECT_EQ(editor.messages.messages.back().first, "vela");
+    EXPECT_TRUE(std::filesystem::exists(dir / "DLC/name/Data/name_GameplayData.xml"));
+}
+
+TEST_F(MainWindowTest, DroppedPathsGoWholeIntoTheRootField) {
+    const std::string path = "/tmp/" + std::string(300, 'x') + "/模组";
+    editor.dlg.OnDrop(path);
+    EXPECT_EQ(editor.main().text(kEditModRoot), path);
+    editor.dlg.OnDrop("");
+    EXPECT_EQ(editor.main().text(kEditModRoot), path);
+}
+
+TEST_F(MainWindowTest, NewProjectStartsAgain) {
+    SaveBuilding("A");
+    Click(kButtonNewProject);
+    EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 0u);
+    EXPECT_TRUE(editor.dlg.project()->empty());
+    EXPECT_EQ(editor.dlg.registries().building.count(), 3);
+    EXPECT_EQ(editor.page(0).itemCount(1025), 4);
+    EXPECT_FALSE(editor.main().enabled(kButtonGenerate));
+
+    // A reference database that has gone missing leaves the project as it was.
+    SaveBuilding("B");
+    editor.referenceSql = "CREATE TABLE other (x);";
+    Click(kButtonNewProject);
+    ASSERT_FALSE(editor.texts().empty());
+    EXPECT_NE(editor.texts().back().find("[building]"), std::string::npos) << editor.texts().back();
+    EXPECT_EQ(editor.dlg.project()->count(), 1);
+    EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 4096u);
+    EXPECT_EQ(editor.dlg.registries().building.count(), 4);
+}
+
+TEST_F(MainWindowTest, ExitEndsTheProgram) {
+    Click(kButtonExit);
+    EXPECT_TRUE(editor.dlg.finished());
+    EXPECT_EQ(editor.dlg.exitCode(), 0);
+    EXPECT_EQ(editor.dlg.registries().building.count(), 0);
+}
+
+TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {
+    TempDir dir;
+    HeadlessEditor broken(dir.path(), "CREATE TABLE building (ID INTEGER);");
+    EXPECT_EQ(broken.Initialize(), 1);
+    ASSERT_EQ(broken.texts().size(), 1u);
+    EXPECT_NE(broken.texts()[0].find("test.sql"), std::string::npos);
+    EXPECT_NE(broken.texts()[0].find("[building]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir / "vela.dat"));
+
+    std::filesystem::create_directory(dir / "vela.dat");
+    HeadlessEditor blocked(dir.path());
+    EXPECT_EQ(blocked.Initialize(), 1);
+    EXPECT_EQ(blocked.texts(), std::vector<std::string>{"打开工程失败！"});
+}
+
+}  // namespace
+}  // namespace vela
