@@ -10,6 +10,16 @@
 
 namespace vela::testing {
 
+// Records every message; with `echo` also prints it as the program's script mode does.
+class EditorMessages : public RecordingMessageSink {
+public:
+    void Show(std::string_view caption, std::string_view text) override {
+        RecordingMessageSink::Show(caption, text);
+        if (echo) StdoutMessageSink().Show(caption, text);
+    }
+    bool echo = false;
+};
+
 class HeadlessEditor : public PageHost {
 public:
     // The reference database is the SQL text given; vela.dat lives in `folder`.
@@ -22,7 +32,7 @@ public:
     Form& main() { return mainForm; }
     std::vector<std::string> texts() const;  // the texts of the messages shown
 
-    RecordingMessageSink messages;
+    EditorMessages messages;
     std::string referenceSql;
     CVelaDlg dlg;
     ControlModel mainForm;

@@ -1,0 +1,111 @@
+// Script cases: each folder under tests/data/scripts holds runs (run1.vela, run2.vela, ...) that
+// are played one after another in a fresh folder, as restarts of the program, and the files and
+// output they must produce (expected/files/..., expected/stdout.txt, expected/status.txt).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "tests/support/test_support.h"
+
+namespace vela {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FirstDifference;
+using testing::ReadText;
+using testing::TempDir;
+
+const fs::path kCases = fs::path(VELA_TEST_DATA) / "scripts";
+
+struct Run {
+    int status;
+    std::string out;
+};
+
+// Runs `program` in `folder` with its standard output captured.
+Run RunProgram(const fs::path& program, const fs::path& folder,
+               const std::vector<std::string>& args) {
+    const fs::path outFile = folder.parent_path() / (folder.filename().string() + ".out");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(126);
+        FILE* out = std::freopen(outFile.c_str(), "w", stdout);
+        if (!out) ::_exit(126);
+        std::vector<char*> argv;
+        std::string name = program.string();
+        argv.push_back(name.data());
+        std::vector<std::string> copy = args;
+        for (std::string& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(name.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    Run run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(outFile)};
+    fs::remove(outFile);
+    return run;
+}
+
+std::vector<fs::path> FilesUnder(const fs::path& root) {
+    std::vector<fs::path> files;
+    if (!fs::exists(root)) return files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files.push_back(fs::relative(e.path(), root));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(kCases))
+        if (e.is_directory()) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void PlayCase(const fs::path& program, const std::string& name) {
+    const fs::path dir = kCases / name;
+    const fs::path reference =
+        fs::exists(dir / "reference.sql") ? dir / "reference.sql" : kCases / "reference.sql";
+    TempDir temp;
+    const fs::path work = temp / "work";
+    fs::create_directory(work);
+    std::string out, statuses;
+    for (int i = 1; fs::exists(dir / ("run" + std::to_string(i) + ".vela")); ++i) {
+        const fs::path script = dir / ("run" + std::to_string(i) + ".vela");
+        const Run run =
+            RunProgram(program, work, {"--reference", reference.string(), "--script", script});
+        out += run.out;
+        statuses += std::to_string(run.status) + "\n";
+    }
+    const std::string expectedOut = ReadText(dir / "expected/stdout.txt");
+    EXPECT_EQ(expectedOut, out) << name << ": standard output\n"
+                                << FirstDifference(expectedOut, out);
+    EXPECT_EQ(ReadText(dir / "expected/status.txt"), statuses) << name;
+    const fs::path files = dir / "expected/files";
+    ASSERT_EQ(FilesUnder(files), FilesUnder(work)) << name;
+    for (const fs::path& file : FilesUnder(files)) {
+        const std::string expected = ReadText(files / file);
+        const std::string actual = ReadText(work / file);
+        EXPECT_TRUE(expected == actual) << name << ": " << file << " differs\n"
+                                        << FirstDifference(expected, actual);
+    }
+}
+
+class ScriptCaseTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ScriptCaseTest, HeadlessForms) { PlayCase(VELA_HEADLESS_BINARY, GetParam()); }
+
+#ifdef VELA_BINARY
+TEST_P(ScriptCaseTest, RealProgram) { PlayCase(VELA_BINARY, GetParam()); }
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptCaseTest, ::testing::ValuesIn(CaseNames()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace vela
