@@ -9,30 +9,10 @@
 namespace vela {
 namespace {
 
-// Game-size tables. Buildings stay below the registry limit so that saves are accepted.
-testing::ReferenceSizes GameSizes() {
-    testing::ReferenceSizes sizes;
-    sizes.building = 900;
-    sizes.zongtexing = 5000;
-    sizes.zongtiaojian = 3000;
-    sizes.texing = 1500;
-    sizes.tech = 300;
-    sizes.civic = 300;
-    sizes.tiaojian = 300;
-    sizes.ziyuan = 300;
-    sizes.ability = 300;
-    sizes.jinsheng = 300;
-    sizes.unit = 300;
-    sizes.wenming = 300;
-    sizes.yicheng = 300;
-    sizes.tisheng = 62;
-    sizes.zhengce = 300;
-    return sizes;
-}
 
 void BM_SaveAndRefillHeadless(benchmark::State& state) {
     testing::TempDir dir;
-    const std::string sql = testing::ReferenceSql(GameSizes());
+    const std::string sql = testing::ReferenceSql(testing::GameSizes(900));
     auto editor = std::make_unique<testing::HeadlessEditor>(dir.path(), sql);
     editor->Initialize();
     int saved = 0;
@@ -55,7 +35,7 @@ BENCHMARK(BM_SaveAndRefillHeadless)->Unit(benchmark::kMillisecond);
 void BM_Generate1000Buildings(benchmark::State& state) {
     testing::TempDir dir;
     Registries registries;
-    testing::LoadTestReference(registries, GameSizes());
+    testing::LoadTestReference(registries, testing::GameSizes(900));
     std::vector<RecordBlock> blocks;
     for (int i = 0; i < 1000; ++i) {
         blocks.push_back(testing::MakeBlock(RecordKind::Building, i, [&](PayloadWriter& w) {

@@ -20,26 +20,6 @@ std::filesystem::path MakeTempDir() {
     return tpl;
 }
 
-testing::ReferenceSizes GameSizes() {
-    testing::ReferenceSizes sizes;
-    sizes.building = 2000;
-    sizes.zongtexing = 5000;
-    sizes.zongtiaojian = 3000;
-    sizes.texing = 1500;
-    sizes.tech = 300;
-    sizes.civic = 300;
-    sizes.tiaojian = 300;
-    sizes.ziyuan = 300;
-    sizes.ability = 300;
-    sizes.jinsheng = 300;
-    sizes.unit = 300;
-    sizes.wenming = 300;
-    sizes.yicheng = 300;
-    sizes.tisheng = 62;
-    sizes.zhengce = 300;
-    return sizes;
-}
-
 // A project file of `records` building-like records, composed with PayloadWriter.
 std::vector<std::uint8_t> ProjectBytes(int records) {
     std::vector<std::uint8_t> bytes;
@@ -91,7 +71,7 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
     std::string error;
     {
         auto db = SqliteReference::FromSql(
-            testing::ReferenceSql(GameSizes()) + "VACUUM INTO '" + path.string() + "';", error);
+            testing::ReferenceSql(testing::GameSizes(2000)) + "VACUUM INTO '" + path.string() + "';", error);
         if (!db) state.SkipWithError(error.c_str());
     }
     Registries registries;

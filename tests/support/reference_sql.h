@@ -23,6 +23,20 @@ struct ReferenceSizes {
     int zhengce = 3;
 };
 
+// Tables of the target game's size: 5,000 modifier ids, 3,000 requirement sets, 1,500 modifier
+// types, a few hundred rows in the others.
+inline ReferenceSizes GameSizes(int buildings) {
+    ReferenceSizes sizes;
+    sizes.building = buildings;
+    sizes.zongtexing = 5000;
+    sizes.zongtiaojian = 3000;
+    sizes.texing = 1500;
+    sizes.tech = sizes.civic = sizes.tiaojian = sizes.ziyuan = sizes.ability = 300;
+    sizes.jinsheng = sizes.unit = sizes.wenming = sizes.yicheng = sizes.zhengce = 300;
+    sizes.tisheng = 62;
+    return sizes;
+}
+
 // Every table with its columns; row i (1-based) of table t has ID i, type "<T>_<i>" with T the
 // upper-case table name, and loc "<t>名<i>". Catalogue rows take the arguments Amount, YieldType.
 inline std::string ReferenceSql(const ReferenceSizes& sizes = {}) {
