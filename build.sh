@@ -10,7 +10,8 @@ ROOT=$(pwd)
 BUILD="$ROOT/build"
 
 PACKAGES="cmake ninja-build clang libclang-rt-14-dev pkg-config qt6-base-dev libicu-dev
-libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk"
+libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+qt6-translations-l10n"
 
 install_missing() {
     missing=""
@@ -41,11 +42,7 @@ install_missing
 configure_and_build
 case "$command" in
     run)
-        if [ -x "$BUILD/vela" ]; then
-            exec "$BUILD/vela" "$@"
-        fi
-        echo "The editor is not built yet; the libraries and tests are." >&2
-        exit 1
+        exec "$BUILD/vela" "$@"
         ;;
     test)
         cd "$BUILD"

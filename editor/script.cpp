@@ -118,7 +118,15 @@ private:
         } else if (command == "type") {
             if (!Is(c, {ControlKind::Combo}))
                 throw ScriptFailure{"control " + std::to_string(id) + " has no edit field"};
+            // Typed text that names a line selects it, as the combo does when the user leaves it.
             page.form().setText(id, arg);
+            const auto lines = page.form().items(id);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (lines[i] == arg) {
+                    page.form().select(id, static_cast<int>(i));
+                    break;
+                }
+            }
         } else if (command == "pick") {
             if (!Is(c, {ControlKind::Combo, ControlKind::DropList, ControlKind::ListBox}))
                 throw ScriptFailure{"control " + std::to_string(id) + " has no lines"};

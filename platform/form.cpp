@@ -34,7 +34,8 @@ std::string ControlModel::text(int id) const {
 
 void ControlModel::setText(int id, std::string_view text) {
     Control* c = find(id);
-    if (!c) return;
+    // A drop-down list has no edit field: only a line can be shown.
+    if (!c || c->kind == ControlKind::DropList) return;
     c->text = std::string(text);
     if (c->kind == ControlKind::Combo) {
         // A combo's edit field typed over keeps a selection only when it names that line.
@@ -96,6 +97,7 @@ void ControlModel::removeItem(int id, int line) {
     c->items.erase(c->items.begin() + line);
     if (c->selection == line) {
         c->selection = -1;
+        if (c->kind == ControlKind::DropList) c->text.clear();
     } else if (c->selection > line) {
         --c->selection;
     }

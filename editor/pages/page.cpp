@@ -39,7 +39,8 @@ void UserClick(Page& page, int id) {
         } else if (c->kind == ControlKind::Radio) {
             // A click on a radio button selects it and clears the others of its group.
             for (const ControlTemplate& other : page.dialog().controls) {
-                if (other.kind == ControlKind::Radio && other.group == c->group && other.id != id)
+                if (other.kind == ControlKind::Radio && c->group != 0 && other.group == c->group &&
+                    other.id != id)
                     form.setChecked(other.id, false);
             }
             form.setChecked(id, true);

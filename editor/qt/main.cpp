@@ -1,0 +1,171 @@
+// vela [--reference PATH] [--script FILE]
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "editor/qt/qt_message_sink.h"
+#include "editor/qt/vela_window.h"
+#include "editor/script.h"
+#include "editor/veladlg.h"
+#include "platform/messages.h"
+#include "vocabulary/reference.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: vela [--reference PATH] [--script FILE]\n"
+    "\n"
+    "Edits the mod project vela.dat in the current folder.\n"
+    "\n"
+    "  --reference PATH  reference database: a SQLite file, or SQL text when PATH ends in .sql\n"
+    "                    (default: the database built into the program)\n"
+    "  --script FILE     run the user actions in FILE without a display, then exit\n"
+    "  --help            show this text\n";
+
+constexpr const char* kBundledReference = ":/reference.sql";
+constexpr const char* kBundledDescription = "reference.sql (bundled)";
+constexpr const char* kCjkFamily = "Noto Sans CJK SC";
+constexpr int kFontPoints = 9;
+constexpr int kUsageError = 2;
+
+struct Options {
+    std::string reference;
+    std::string script;
+    bool help = false;
+};
+
+// Returns false with a reason for an option it does not know or one missing its value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string* value = nullptr;
+        std::string_view name = arg;
+        if (const std::size_t equals = arg.find('='); equals != std::string_view::npos)
+            name = arg.substr(0, equals);
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--reference") value = &options.reference;
+        if (name == "--script") value = &options.script;
+        if (!value) {
+            error = "unknown option '" + std::string(arg) + "'";
+            return false;
+        }
+        if (name.size() < arg.size()) {
+            *value = std::string(arg.substr(name.size() + 1));
+        } else if (i + 1 < argc) {
+            *value = argv[++i];
+        } else {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        if (value->empty()) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
+                                                       std::string& error) {
+    if (!path.empty()) return vela::SqliteReference::Open(std::filesystem::path(path), error);
+    QFile bundled(QString::fromLatin1(kBundledReference));
+    if (!bundled.open(QIODevice::ReadOnly)) {
+        error = std::string(kBundledDescription) + ": missing from the program";
+        return nullptr;
+    }
+    const QByteArray sql = bundled.readAll();
+    return vela::SqliteReference::FromSql(
+        std::string_view(sql.constData(), static_cast<std::size_t>(sql.size())), error,
+        kBundledDescription);
+}
+
+// Chinese glyphs need a font that has them; the default may not.
+void UseCjkFont() {
+    if (!QFontDatabase::families().contains(QString::fromLatin1(kCjkFamily))) return;
+    QApplication::setFont(QFont(QString::fromLatin1(kCjkFamily), kFontPoints));
+}
+
+// Qt's own texts (OK, the folder dialog) in Chinese, where the translations are installed.
+void UseChineseQtTexts(QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::cerr << "vela: " << error << "\n" << kUsage;
+        return kUsageError;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    std::ifstream script;
+    const bool scripted = !options.script.empty();
+    if (scripted) {
+        // Checked before anything touches vela.dat.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(options.script, ignored)) script.open(options.script);
+        if (!script) {
+            std::cerr << "script:0: cannot read " << options.script << "\n";
+            return kUsageError;
+        }
+        // Set before the application object exists, or Qt looks for a display.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    }
+
+    // Our options are not Qt's: Qt sees only the program name.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("vela"));
+    UseCjkFont();
+    QTranslator translator;
+    if (!scripted) UseChineseQtTexts(translator);
+
+    std::unique_ptr<vela::MessageSink> messages;
+    vela::QtMessageSink* boxes = nullptr;
+    if (scripted) {
+        messages = std::make_unique<vela::StdoutMessageSink>();
+    } else {
+        auto sink = std::make_unique<vela::QtMessageSink>();
+        boxes = sink.get();
+        messages = std::move(sink);
+    }
+
+    // The window is declared first so that it goes last: the dialog may still reach its forms.
+    std::unique_ptr<vela::VelaWindow> window;
+    vela::CVelaDlg dlg(*messages, [reference = options.reference](std::string& why) {
+        return OpenReference(reference, why);
+    });
+    window = std::make_unique<vela::VelaWindow>(dlg);
+    if (boxes) boxes->setOwner(window.get());
+
+    if (const int code = dlg.Initialize(); code != 0) return code;
+    if (scripted) return vela::RunScript(dlg, script, std::cerr);
+
+    window->show();
+    const int code = QApplication::exec();
+    return dlg.finished() ? dlg.exitCode() : code;
+}

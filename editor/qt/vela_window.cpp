@@ -1,0 +1,153 @@
+#include "editor/qt/vela_window.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QThread>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "editor/qt/qt_message_sink.h"
+#include "editor/qt/utf8.h"
+
+namespace vela {
+namespace {
+
+constexpr std::string_view kAboutCaption = "关于 Vela DLC制作工具";
+// Share of the screen the first window may take at most.
+constexpr double kScreenShare = 0.9;
+
+// The local path of the first item dragged, empty when it is not a local file or folder.
+QString FirstLocalPath(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    return urls.isEmpty() ? QString() : urls.first().toLocalFile();
+}
+
+}  // namespace
+
+VelaWindow::VelaWindow(CVelaDlg& dlg)
+    : TemplateWidget(CVelaDlg::MainTemplate(),
+                     [this](int id, UserAction action, int line) {
+                         dlg_.OnMainAction(id, action, line);
+                         AfterAction();
+                     }),
+      dlg_(dlg) {
+    setWindowTitle(ToQString(kWindowCaption));
+    setAcceptDrops(true);
+
+    stack_ = new QStackedWidget(this);
+    stack_->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < kPageCount; ++i) {
+        auto* page = new TemplateWidget(
+            dlg.page(i).dialog(),
+            [this, i](int id, UserAction action, int line) {
+                dlg_.page(i).OnUserAction(id, action, line);
+                AfterAction();
+            },
+            stack_);
+        stack_->addWidget(page);
+        pages_.push_back(page);
+        dlg.page(i).Attach(page->form());
+    }
+    setTabPane(kTabStrip, stack_);
+    dlg.AttachMainForm(form());
+    dlg.AttachPageHost(*this);
+
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &VelaWindow::ShowAbout);
+
+    setMinimumSize(templateSize());
+    resize(InitialSize());
+}
+
+void VelaWindow::ShowOnlyPage(int index) {
+    if (index >= 0 && index < stack_->count()) stack_->setCurrentIndex(index);
+}
+
+int VelaWindow::shownPage() const {
+    return stack_->currentIndex();
+}
+
+QSize VelaWindow::InitialSize() const {
+    const BuiltControl* strip = find(kTabStrip);
+    QSize size = templateSize();
+    if (strip) {
+        const QRect area = controlRect(*strip->source, 1.0);
+        const int frame = 2 * stack_->frameWidth();
+        const QSize pane(area.width() - frame,
+                         area.height() - strip->widget->sizeHint().height() - frame);
+        double grow = 1.0;
+        for (const TemplateWidget* page : pages_) {
+            const QSize wanted = page->templateSize();
+            if (pane.isEmpty() || wanted.isEmpty()) continue;
+            grow = std::max({grow, static_cast<double>(wanted.width()) / pane.width(),
+                             static_cast<double>(wanted.height()) / pane.height()});
+        }
+        size = QSize(static_cast<int>(std::ceil(size.width() * grow)),
+                     static_cast<int>(std::ceil(size.height() * grow)));
+    }
+    if (const QScreen* screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size() * kScreenShare;
+        size = size.boundedTo(room);
+    }
+    return size.expandedTo(minimumSize());
+}
+
+void VelaWindow::ShowAbout() {
+    ShowMessageBox(this, ToQString(kAboutCaption), ToQString(kWindowCaption));
+}
+
+void VelaWindow::AfterAction() {
+    if (dlg_.finished()) close();
+}
+
+void VelaWindow::closeEvent(QCloseEvent* event) {
+    // The close box and Esc end the program as "退  出" does.
+    if (!dlg_.finished()) dlg_.OnMainAction(kButtonExit, UserAction::Click);
+    event->accept();
+    // Without a running loop (script mode, tests) exit() would refuse every later loop.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(dlg_.exitCode());
+}
+
+void VelaWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TemplateWidget::keyPressEvent(event);
+}
+
+void VelaWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // A Linux window manager's menu takes no items of ours; the window's own menu holds About.
+    QMenu menu(this);
+    QAction* about = menu.addAction(ToQString(kAboutMenuText));
+    if (menu.exec(event->globalPos()) == about) ShowAbout();
+}
+
+void VelaWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!FirstLocalPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void VelaWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!FirstLocalPath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void VelaWindow::dropEvent(QDropEvent* event) {
+    const QString path = FirstLocalPath(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    dlg_.OnDrop(ToUtf8(path));
+    AfterAction();
+}
+
+}  // namespace vela
