@@ -9,7 +9,6 @@
 namespace vela {
 namespace {
 
-
 void BM_SaveAndRefillHeadless(benchmark::State& state) {
     testing::TempDir dir;
     const std::string sql = testing::ReferenceSql(testing::GameSizes(900));

@@ -1,6 +1,7 @@
 // The save with the refill of every list through the real widgets, offscreen.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include "editor/qt/vela_window.h"
 #include "tests/support/headless.h"

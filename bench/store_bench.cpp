@@ -70,8 +70,9 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
     const auto path = dir / "reference.db";
     std::string error;
     {
-        auto db = SqliteReference::FromSql(
-            testing::ReferenceSql(testing::GameSizes(2000)) + "VACUUM INTO '" + path.string() + "';", error);
+        auto db = SqliteReference::FromSql(testing::ReferenceSql(testing::GameSizes(2000)) +
+                                               "VACUUM INTO '" + path.string() + "';",
+                                           error);
         if (!db) state.SkipWithError(error.c_str());
     }
     Registries registries;

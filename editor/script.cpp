@@ -58,7 +58,7 @@ void Print(const Form& form, int id) {
 }
 
 class Runner {
-public:
+  public:
     explicit Runner(CVelaDlg& dlg) : dlg_(dlg) {}
 
     void Execute(std::string_view line) {
@@ -78,7 +78,7 @@ public:
         }
     }
 
-private:
+  private:
     // The control of the current page, which must exist and be enabled for any user action.
     const ControlTemplate* PageControl(Page& page, std::string_view idText, bool act) {
         const int id = NumberOrFail(idText, "control ID");

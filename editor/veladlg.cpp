@@ -39,7 +39,13 @@ const DialogTemplate& CVelaDlg::MainTemplate() {
             {kEditDescription, K::Edit, "这是一个DLC。", 217, 7, 146, 12},
             Label("DLC路径：", 8, 24, 27),
             {kEditModRoot, K::FolderEdit, "", 35, 22, 328, 11},
-            {kTabStrip, K::Tab, "", 7, 36, 356, 213,
+            {kTabStrip,
+             K::Tab,
+             "",
+             7,
+             36,
+             356,
+             213,
              {"建筑", "奇观", "文明", "领袖", "科技市政", "单位", "政体政策", "信条", "文明图",
               "领袖图", "单位图", "其他图", "条件", "特性"}},
             Button(kButtonNewProject, "新工程", 7, true),
@@ -61,9 +67,13 @@ CVelaDlg::CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
       projectPath_(std::move(projectPath)),
       pages_(CreatePages(*this)) {}
 
-CVelaDlg::~CVelaDlg() { CloseProject(); }
+CVelaDlg::~CVelaDlg() {
+    CloseProject();
+}
 
-CProject* CVelaDlg::project() { return session_ ? session_->project() : nullptr; }
+CProject* CVelaDlg::project() {
+    return session_ ? session_->project() : nullptr;
+}
 
 int CVelaDlg::Initialize() {
     main_->setText(kEditModName, "name");
@@ -153,7 +163,9 @@ void CVelaDlg::ShowRecord(const RecordBlock& block) {
     }
 }
 
-void CVelaDlg::ResetShownPage() { page(currentPage_).Reset(); }
+void CVelaDlg::ResetShownPage() {
+    page(currentPage_).Reset();
+}
 
 void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
     CProject* p = project();
@@ -221,8 +233,8 @@ void CVelaDlg::OnGenerate() {
     const GenerateResult result = p->Generate(identity);
     switch (result.code) {
         case GenerateResult::Written:
-            messages_.Show(kAppCaption, result.skippedRecords.empty() ? "DLC生成成功^_^"
-                                                                      : result.WarningText());
+            messages_.Show(kAppCaption,
+                           result.skippedRecords.empty() ? "DLC生成成功^_^" : result.WarningText());
             break;
         case GenerateResult::Failed:
             messages_.Show(kAppCaption, result.message);

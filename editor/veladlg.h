@@ -32,13 +32,13 @@ inline constexpr int kPageCount = 14;
 
 // What only the widgets can do: show one page and hide the others.
 class PageHost {
-public:
+  public:
     virtual ~PageHost() = default;
     virtual void ShowOnlyPage(int index) = 0;
 };
 
 class CVelaDlg : public ProjectWindow, public PageContext {
-public:
+  public:
     using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
 
     CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
@@ -85,7 +85,7 @@ public:
     Registries& registries() override { return registries_; }
     MessageSink& messages() override { return messages_; }
 
-private:
+  private:
     bool LoadRegistries(Registries& into);
     void OnGenerate();
     void OnNewProject();

@@ -14,7 +14,7 @@
 namespace {
 
 class QuietWindow : public vela::ProjectWindow {
-public:
+  public:
     void EnableButton(int, bool) override {}
     void ShowPage(int) override {}
     void ShowRecord(const vela::RecordBlock& block) override {
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vela::Registries registries = Reference();
     vela::RecordingMessageSink messages;
     QuietWindow window;
-    auto project = vela::CProject::FromBytes(std::span<const std::uint8_t>(data, size),
-                                             registries, messages, nullptr);
+    auto project = vela::CProject::FromBytes(std::span<const std::uint8_t>(data, size), registries,
+                                             messages, nullptr);
     project->SetWindow(&window);
     while (project->Previous() == 1) {
     }

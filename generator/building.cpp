@@ -28,30 +28,18 @@ struct BuildingField {
 
 // Tags in ascending order; a field whose value equals its default is not stored.
 constexpr std::array<BuildingField, 24> kFields = {{
-    {0, Source::Edit, 1009, 0, 1},
-    {1, Source::Combo, 1010, 0, 0},
-    {2, Source::Combo, 1011, 0, 0},
-    {3, Source::Combo, 1012, 0, 0},
-    {4, Source::Combo, 1025, 0, 0},
-    {5, Source::Edit, 1015, 0, 0},
-    {6, Source::Edit, 1016, 0, 0},
-    {7, Source::Edit, 1018, 0, -1},
-    {8, Source::Edit, 1019, 0, -1},
-    {9, Source::Edit, 1020, 0, 0},
-    {10, Source::Edit, 1021, 0, 0},
-    {11, Source::Combo, 1023, 0, 0},
-    {12, Source::Combo, 1026, 0, 0},
-    {13, Source::Combo, 1013, 0, 0},
-    {14, Source::Combo, 1014, 0, 0},
-    {15, Source::Yield, 1022, 1024, 0},
-    {16, Source::Yield, 1027, 1028, 0},
-    {17, Source::Yield, 1029, 1030, 0},
-    {18, Source::Yield, 1031, 1032, 0},
-    {19, Source::Yield, 1033, 1034, 0},
-    {20, Source::Yield, 1035, 1036, 0},
-    {21, Source::Combo, 1037, 0, 0},
-    {22, Source::Combo, 1038, 0, 0},
-    {23, Source::CheckFlag, 1017, 0, 0},
+    {0, Source::Edit, 1009, 0, 1},      {1, Source::Combo, 1010, 0, 0},
+    {2, Source::Combo, 1011, 0, 0},     {3, Source::Combo, 1012, 0, 0},
+    {4, Source::Combo, 1025, 0, 0},     {5, Source::Edit, 1015, 0, 0},
+    {6, Source::Edit, 1016, 0, 0},      {7, Source::Edit, 1018, 0, -1},
+    {8, Source::Edit, 1019, 0, -1},     {9, Source::Edit, 1020, 0, 0},
+    {10, Source::Edit, 1021, 0, 0},     {11, Source::Combo, 1023, 0, 0},
+    {12, Source::Combo, 1026, 0, 0},    {13, Source::Combo, 1013, 0, 0},
+    {14, Source::Combo, 1014, 0, 0},    {15, Source::Yield, 1022, 1024, 0},
+    {16, Source::Yield, 1027, 1028, 0}, {17, Source::Yield, 1029, 1030, 0},
+    {18, Source::Yield, 1031, 1032, 0}, {19, Source::Yield, 1033, 1034, 0},
+    {20, Source::Yield, 1035, 1036, 0}, {21, Source::Combo, 1037, 0, 0},
+    {22, Source::Combo, 1038, 0, 0},    {23, Source::CheckFlag, 1017, 0, 0},
 }};
 
 constexpr int kEnglishName = 1006;
@@ -70,19 +58,26 @@ constexpr std::array<std::string_view, 6> kYieldRows = {
 
 std::int32_t ReadField(const Form& page, const BuildingField& f) {
     switch (f.source) {
-        case Source::Edit: return ParseEditInteger(page.text(f.control));
-        case Source::Combo: return page.selection(f.control);
+        case Source::Edit:
+            return ParseEditInteger(page.text(f.control));
+        case Source::Combo:
+            return page.selection(f.control);
         case Source::Yield:
             return page.checked(f.control) ? ParseEditInteger(page.text(f.edit)) : 0;
-        case Source::CheckFlag: return page.checked(f.control) ? 1 : 0;
+        case Source::CheckFlag:
+            return page.checked(f.control) ? 1 : 0;
     }
     return f.defaultValue;
 }
 
 void ShowField(Form& page, const BuildingField& f, std::int32_t value) {
     switch (f.source) {
-        case Source::Edit: page.setText(f.control, std::to_string(value)); break;
-        case Source::Combo: page.select(f.control, value); break;
+        case Source::Edit:
+            page.setText(f.control, std::to_string(value));
+            break;
+        case Source::Combo:
+            page.select(f.control, value);
+            break;
         case Source::Yield:
             page.setText(f.edit, std::to_string(value));
             page.setEnabled(f.edit, true);
@@ -109,7 +104,8 @@ bool CProject::SaveBuilding(const Form& page) {
             w.PutString(english);
             w.PutString(chinese);
             w.PutString(page.text(kDescription));
-            for (const BuildingField& f : kFields) w.PutTagged(f.tag, ReadField(page, f), f.defaultValue);
+            for (const BuildingField& f : kFields)
+                w.PutTagged(f.tag, ReadField(page, f), f.defaultValue);
         },
         [&] { registries().building.Register("BUILDING_" + english, chinese); });
 }
@@ -187,7 +183,7 @@ void CProject::WriteBuildingRows(const std::uint8_t* payload, std::int32_t used)
                 {t, *replaced});
     }
     constexpr std::array<std::string_view, 6> kNumbers = {
-        " Housing=\"%d\"",   " Entertainment=\"%d\"", " MaxPlayerInstances=\"%d\"",
+        " Housing=\"%d\"",           " Entertainment=\"%d\"", " MaxPlayerInstances=\"%d\"",
         " MaxWorldInstances=\"%d\"", " Maintenance=\"%d\"",   " RegionalRange=\"%d\""};
     for (int tag = 5; tag <= 10; ++tag) {
         if (present[static_cast<std::size_t>(tag)])
@@ -202,8 +198,7 @@ void CProject::WriteBuildingRows(const std::uint8_t* payload, std::int32_t used)
     if (present[12]) {
         if (auto exclusive = registryType(reg.building, 12))
             out[Section::MutuallyExclusiveBuildings] += FillTemplate(
-                "\t\t<Row Building=\"%s\" MutuallyExclusiveBuilding=\"%s\"/>\r\n",
-                {t, *exclusive});
+                "\t\t<Row Building=\"%s\" MutuallyExclusiveBuilding=\"%s\"/>\r\n", {t, *exclusive});
     }
     if (present[13]) {
         if (auto tech = registryType(reg.technology, 13))

@@ -57,7 +57,8 @@ constexpr std::string_view kPackageRows[] = {
     "\t\t</Replace>\r\n",
 };
 
-constexpr std::string_view kGameInfoHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n";
+constexpr std::string_view kGameInfoHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n";
 constexpr std::string_view kGameInfoTail = "</GameInfo>\r\n";
 
 void AppendSection(std::string& out, std::string_view table, const std::string& rows) {
@@ -70,7 +71,9 @@ void AppendSection(std::string& out, std::string_view table, const std::string& 
     out += ">\r\n\r\n";
 }
 
-std::string Reason(int error) { return std::strerror(error); }
+std::string Reason(int error) {
+    return std::strerror(error);
+}
 
 // Creates `dir` when it is missing; an existing folder is used as it is.
 bool EnsureFolder(const std::filesystem::path& dir, std::string& message) {
@@ -240,8 +243,7 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
 
     const std::string xmlName = XmlEscape(name);
     const std::string values[] = {XmlEscape(identity.chineseName), XmlEscape(identity.author),
-                                  XmlEscape(identity.description),
-                                  XmlEscape(identity.description)};
+                                  XmlEscape(identity.description), XmlEscape(identity.description)};
     for (std::size_t i = 0; i < std::size(kPackageRows); ++i)
         buffers.localizedText += FillTemplate(kPackageRows[i], {xmlName, values[i]});
 

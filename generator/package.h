@@ -14,10 +14,10 @@ namespace vela {
 
 // The identity fields of the main window.
 struct ModIdentity {
-    std::string name;         // English name: the folder and file names
+    std::string name;  // English name: the folder and file names
     std::string author;
     std::string description;
-    std::string root;         // the mod root folder, which must exist
+    std::string root;  // the mod root folder, which must exist
     std::string chineseName;
 };
 

@@ -87,7 +87,7 @@ enum class Section : int {
 inline constexpr int kSectionCount = 68;
 
 class SectionBuffers {
-public:
+  public:
     std::string& operator[](Section s) { return tables_[static_cast<std::size_t>(s)]; }
     const std::string& operator[](Section s) const { return tables_[static_cast<std::size_t>(s)]; }
     static std::string_view Name(Section s);
@@ -105,7 +105,7 @@ public:
     void NoteSkipped() { ++skippedInRecord_; }
     int skippedInRecord() const { return skippedInRecord_; }
 
-private:
+  private:
     std::array<std::string, kSectionCount> tables_;
     int skippedInRecord_ = 0;
 };

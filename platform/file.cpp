@@ -54,8 +54,8 @@ ProjectFile::OpenResult ProjectFile::Open(const std::filesystem::path& path) {
         return {OpenStatus::OpenFailed, nullptr, reason};
     }
     if (!LockExclusive(fd)) {
-        const std::string reason = errno == EWOULDBLOCK ? "locked by another process"
-                                                        : std::strerror(errno);
+        const std::string reason =
+            errno == EWOULDBLOCK ? "locked by another process" : std::strerror(errno);
         ::close(fd);
         const bool empty = st.st_size == 0;
         return {created || empty ? OpenStatus::CreateFailed : OpenStatus::OpenFailed, nullptr,
@@ -81,8 +81,8 @@ bool ProjectFile::ReadAll(std::vector<std::uint8_t>& out) const {
     out.assign(static_cast<size_t>(*length), 0);
     size_t done = 0;
     while (done < out.size()) {
-        const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
-                                  static_cast<off_t>(done));
+        const ssize_t n =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;

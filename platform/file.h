@@ -12,7 +12,7 @@
 namespace vela {
 
 class ProjectFile {
-public:
+  public:
     enum class OpenStatus {
         Opened,        // an existing file, opened and locked
         Created,       // there was no file; an empty one was created and locked
@@ -43,7 +43,7 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     ProjectFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
     int fd_;
     std::filesystem::path path_;

@@ -25,7 +25,9 @@ ControlModel::Control* ControlModel::find(int id) {
     return it == controls_.end() ? nullptr : &it->second;
 }
 
-bool ControlModel::has(int id) const { return control(id) != nullptr; }
+bool ControlModel::has(int id) const {
+    return control(id) != nullptr;
+}
 
 std::string ControlModel::text(int id) const {
     const Control* c = control(id);

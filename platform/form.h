@@ -24,7 +24,7 @@ enum class ControlKind {
 };
 
 class Form {
-public:
+  public:
     virtual ~Form() = default;
 
     virtual bool has(int id) const = 0;
@@ -49,7 +49,7 @@ public:
 
 // The headless form: every control is a plain record in memory.
 class ControlModel : public Form {
-public:
+  public:
     struct Control {
         ControlKind kind = ControlKind::Static;
         std::string text;
@@ -81,7 +81,7 @@ public:
     bool visible(int id) const override;
     void setVisible(int id, bool visible) override;
 
-private:
+  private:
     Control* find(int id);
     std::map<int, Control> controls_;
 };

@@ -12,7 +12,7 @@ namespace vela {
 inline constexpr std::string_view kAppCaption = "vela";
 
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     // Shows the message and returns when the user has pressed OK.
     virtual void Show(std::string_view caption, std::string_view text) = 0;
@@ -20,7 +20,7 @@ public:
 
 // Keeps every message, for tests.
 class RecordingMessageSink : public MessageSink {
-public:
+  public:
     void Show(std::string_view caption, std::string_view text) override {
         messages.emplace_back(std::string(caption), std::string(text));
     }
@@ -29,7 +29,7 @@ public:
 
 // Prints each message as one line "message [CAPTION] TEXT" and answers it with OK.
 class StdoutMessageSink : public MessageSink {
-public:
+  public:
     void Show(std::string_view caption, std::string_view text) override;
 };
 

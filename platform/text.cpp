@@ -85,9 +85,9 @@ std::string AnsiToUtf8(std::string_view bytes) {
     ucnv_reset(cnv);
     std::u16string wide(bytes.size() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(cnv, reinterpret_cast<UChar*>(wide.data()),
-                                    static_cast<int32_t>(wide.size()), bytes.data(),
-                                    static_cast<int32_t>(bytes.size()), &status);
+    const int32_t n =
+        ucnv_toUChars(cnv, reinterpret_cast<UChar*>(wide.data()), static_cast<int32_t>(wide.size()),
+                      bytes.data(), static_cast<int32_t>(bytes.size()), &status);
     if (U_FAILURE(status)) return {};
     wide.resize(static_cast<size_t>(n));
     return Utf16ToUtf8(wide);

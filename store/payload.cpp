@@ -46,7 +46,9 @@ void PayloadWriter::PutTagged(std::int32_t tag, std::int32_t value, std::int32_t
     PutInt(value);
 }
 
-void PayloadWriter::BeginTail() { tailStart_ = position_; }
+void PayloadWriter::BeginTail() {
+    tailStart_ = position_;
+}
 
 void PayloadWriter::PutLink(bool present, std::int32_t linkKind, std::string_view itemType,
                             std::string_view traitType) {
@@ -60,7 +62,9 @@ void PayloadWriter::PutLink(bool present, std::int32_t linkKind, std::string_vie
     PutString(traitType);
 }
 
-void PayloadWriter::EndTail() { PutInt(position_ - tailStart_); }
+void PayloadWriter::EndTail() {
+    PutInt(position_ - tailStart_);
+}
 
 PayloadReader::PayloadReader(const std::uint8_t* payload, std::int32_t used)
     : payload_(payload), used_(std::clamp(used, 0, kPayloadCapacity)) {}
@@ -88,9 +92,8 @@ std::string PayloadReader::GetString() {
     const char* text = reinterpret_cast<const char*>(payload_ + position_ + 4);
     position_ += 4 + n;
     const void* nul = std::memchr(text, 0, static_cast<std::size_t>(n));
-    const std::size_t length =
-        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
-            : static_cast<std::size_t>(n);
+    const std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
+                                   : static_cast<std::size_t>(n);
     return AnsiToUtf8(std::string_view(text, length));
 }
 

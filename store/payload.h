@@ -24,7 +24,7 @@ struct TraitLink {
 // Composes a payload. Once a field does not fit, the writer reports overflow and writes nothing
 // more, so a refused save never leaves a half record.
 class PayloadWriter {
-public:
+  public:
     void PutInt(std::int32_t value);
     // Stores the text in code page 936 with its length (NUL included).
     void PutString(std::string_view utf8);
@@ -40,7 +40,7 @@ public:
     std::int32_t used() const { return position_; }
     const std::uint8_t* data() const { return bytes_.data(); }
 
-private:
+  private:
     bool Fits(std::int64_t size);
     void Raw(const void* data, std::size_t size);
 
@@ -53,7 +53,7 @@ private:
 // Reads a payload without ever looking at or past `used`. The first field that does not fit
 // exhausts the reader; from then on every field reads as absent (0, empty, the default).
 class PayloadReader {
-public:
+  public:
     PayloadReader(const std::uint8_t* payload, std::int32_t used);
     explicit PayloadReader(const RecordBlock& block)
         : PayloadReader(block.payload(), block.used()) {}
@@ -71,7 +71,7 @@ public:
     // parse inside the payload. Independent of the read position.
     std::optional<std::vector<TraitLink>> TailLinks() const;
 
-private:
+  private:
     const std::uint8_t* payload_;
     std::int32_t used_;
     std::int32_t position_ = 0;

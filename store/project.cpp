@@ -10,8 +10,8 @@ namespace vela {
 
 std::string_view KindCaption(std::int32_t kind) {
     static constexpr std::string_view captions[kRecordKindCount] = {
-        "建筑", "奇观", "文明", "领袖", "科技市政", "单位", "政体政策",
-        "信条", "文明图", "领袖图", "单位图", "其他图", "条件", "特性"};
+        "建筑", "奇观",   "文明",   "领袖",   "科技市政", "单位", "政体政策",
+        "信条", "文明图", "领袖图", "单位图", "其他图",   "条件", "特性"};
     return IsKnownKind(kind) ? captions[kind] : std::string_view();
 }
 
@@ -202,7 +202,9 @@ int CProject::Previous() {
     return cursor_ > 0 ? 1 : -1;
 }
 
-void CProject::MoveToEnd() { cursor_ = count(); }
+void CProject::MoveToEnd() {
+    cursor_ = count();
+}
 
 void CProject::SetButtonsFromCursor() {
     const bool any = !blocks_.empty();

@@ -36,7 +36,7 @@ struct SaveRules {
 };
 
 class CProject {
-public:
+  public:
     // An empty project. `file` may be null (nothing is then written).
     CProject(Registries& registries, MessageSink& messages, ProjectFile* file);
     ~CProject();
@@ -104,7 +104,7 @@ public:
     void ShowBuilding(Form& page, const RecordBlock& block);
     void WriteBuildingRows(const std::uint8_t* payload, std::int32_t used);
 
-private:
+  private:
     void RegisterLoaded(const RecordBlock& block);
     void ShowCurrent();
     void SetButtonsFromCursor();

@@ -31,16 +31,17 @@ enum class RecordKind : std::int32_t {
 };
 inline constexpr int kRecordKindCount = 14;
 
-inline bool IsKnownKind(std::int32_t kind) { return kind >= 0 && kind < kRecordKindCount; }
+inline bool IsKnownKind(std::int32_t kind) {
+    return kind >= 0 && kind < kRecordKindCount;
+}
 
 // The caption of the tab whose page edits records of `kind`; empty for an unknown kind.
 std::string_view KindCaption(std::int32_t kind);
 
 inline std::int32_t LoadLE32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) |
-                                     static_cast<std::uint32_t>(p[1]) << 8 |
-                                     static_cast<std::uint32_t>(p[2]) << 16 |
-                                     static_cast<std::uint32_t>(p[3]) << 24);
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+        static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 inline void StoreLE32(std::uint8_t* p, std::int32_t value) {

@@ -5,8 +5,8 @@
 
 namespace vela {
 
-ProjectSession::ProjectSession(Registries& registries, ProjectWindow& window,
-                               MessageSink& messages, std::filesystem::path path)
+ProjectSession::ProjectSession(Registries& registries, ProjectWindow& window, MessageSink& messages,
+                               std::filesystem::path path)
     : registries_(registries), window_(window), messages_(messages), path_(std::move(path)) {}
 
 ProjectSession::~ProjectSession() = default;

@@ -10,7 +10,7 @@
 namespace vela {
 
 class ProjectSession {
-public:
+  public:
     ProjectSession(Registries& registries, ProjectWindow& window, MessageSink& messages,
                    std::filesystem::path path = "vela.dat");
     ~ProjectSession();
@@ -30,7 +30,7 @@ public:
     CProject* project() { return project_.get(); }
     ProjectFile* file() { return file_.get(); }
 
-private:
+  private:
     Registries& registries_;
     ProjectWindow& window_;
     MessageSink& messages_;

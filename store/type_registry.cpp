@@ -12,7 +12,9 @@ void TypeRegistry::Reset(std::vector<RegistryEntry> referenceRows) {
     for (auto& row : referenceRows) entries_.push_back(std::move(row));
 }
 
-void TypeRegistry::Release() { entries_.assign(1, RegistryEntry{}); }
+void TypeRegistry::Release() {
+    entries_.assign(1, RegistryEntry{});
+}
 
 const RegistryEntry* TypeRegistry::At(int position) const {
     if (position < 1 || position > count()) return nullptr;
@@ -56,19 +58,32 @@ TypeRegistry& Registries::Get(RegistryId id) {
 
 const TypeRegistry& Registries::Get(RegistryId id) const {
     switch (id) {
-        case RegistryId::Building: return building;
-        case RegistryId::Technology: return technology;
-        case RegistryId::Civic: return civic;
-        case RegistryId::Trait: return trait;
-        case RegistryId::RequirementSet: return requirementSet;
-        case RegistryId::Resource: return resource;
-        case RegistryId::Ability: return ability;
-        case RegistryId::Promotion: return promotion;
-        case RegistryId::Unit: return unit;
-        case RegistryId::Civilization: return civilization;
-        case RegistryId::Agenda: return agenda;
-        case RegistryId::Boost: return boost;
-        case RegistryId::Policy: return policy;
+        case RegistryId::Building:
+            return building;
+        case RegistryId::Technology:
+            return technology;
+        case RegistryId::Civic:
+            return civic;
+        case RegistryId::Trait:
+            return trait;
+        case RegistryId::RequirementSet:
+            return requirementSet;
+        case RegistryId::Resource:
+            return resource;
+        case RegistryId::Ability:
+            return ability;
+        case RegistryId::Promotion:
+            return promotion;
+        case RegistryId::Unit:
+            return unit;
+        case RegistryId::Civilization:
+            return civilization;
+        case RegistryId::Agenda:
+            return agenda;
+        case RegistryId::Boost:
+            return boost;
+        case RegistryId::Policy:
+            return policy;
     }
     return building;
 }

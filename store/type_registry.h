@@ -28,7 +28,7 @@ enum class ComboForm {
 };
 
 class TypeRegistry {
-public:
+  public:
     // Replaces everything with the reference rows, at positions 1 to R.
     void Reset(std::vector<RegistryEntry> referenceRows);
     void Release();
@@ -47,7 +47,7 @@ public:
 
     void FillCombo(Form& form, int id, ComboForm comboForm) const;
 
-private:
+  private:
     std::vector<RegistryEntry> entries_ = std::vector<RegistryEntry>(1);
 };
 

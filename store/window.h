@@ -17,7 +17,7 @@ enum MainButton : int {
 };
 
 class ProjectWindow {
-public:
+  public:
     virtual ~ProjectWindow() = default;
     virtual void EnableButton(int id, bool enabled) = 0;
     // Selects the tab of `kind`, shows its page and hides every other page.

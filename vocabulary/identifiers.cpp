@@ -36,31 +36,19 @@ constexpr IdentifierEntry kDistrictTypes[] = {
 };
 
 constexpr IdentifierEntry kYieldTypes[] = {
-    {"YIELD_FOOD", "食物"},
-    {"YIELD_PRODUCTION", "产能"},
-    {"YIELD_GOLD", "金币"},
-    {"YIELD_CULTURE", "文化"},
-    {"YIELD_SCIENCE", "科研"},
-    {"YIELD_FAITH", "信仰"},
+    {"YIELD_FOOD", "食物"},    {"YIELD_PRODUCTION", "产能"}, {"YIELD_GOLD", "金币"},
+    {"YIELD_CULTURE", "文化"}, {"YIELD_SCIENCE", "科研"},    {"YIELD_FAITH", "信仰"},
 };
 
 constexpr IdentifierEntry kAdvisorTypes[] = {
-    {"ADVISOR_CULTURE", "文化"},
-    {"ADVISOR_CONQUEST", "军事"},
-    {"ADVISOR_GENERIC", "普通"},
-    {"ADVISOR_TECHNOLOGY", "科技"},
-    {"ADVISOR_RELIGIOUS", "宗教"},
+    {"ADVISOR_CULTURE", "文化"},    {"ADVISOR_CONQUEST", "军事"},  {"ADVISOR_GENERIC", "普通"},
+    {"ADVISOR_TECHNOLOGY", "科技"}, {"ADVISOR_RELIGIOUS", "宗教"},
 };
 
 constexpr IdentifierEntry kEraTypes[] = {
-    {"ERA_ANCIENT", "远古时代"},
-    {"ERA_CLASSICAL", "古典时代"},
-    {"ERA_MEDIEVAL", "中古时代"},
-    {"ERA_RENAISSANCE", "启蒙时代"},
-    {"ERA_INDUSTRIAL", "工业时代"},
-    {"ERA_MODERN", "电力时代"},
-    {"ERA_ATOMIC", "原子时代"},
-    {"ERA_INFORMATION", "信息时代"},
+    {"ERA_ANCIENT", "远古时代"},     {"ERA_CLASSICAL", "古典时代"},   {"ERA_MEDIEVAL", "中古时代"},
+    {"ERA_RENAISSANCE", "启蒙时代"}, {"ERA_INDUSTRIAL", "工业时代"},  {"ERA_MODERN", "电力时代"},
+    {"ERA_ATOMIC", "原子时代"},      {"ERA_INFORMATION", "信息时代"},
 };
 
 constexpr IdentifierEntry kTerrainTypes[] = {
@@ -108,11 +96,8 @@ constexpr IdentifierEntry kFeatureTypes[] = {
 };
 
 constexpr IdentifierEntry kEthnicityTypes[] = {
-    {"ETHNICITY_EURO", "欧洲"},
-    {"ETHNICITY_ASIAN", "亚洲"},
-    {"ETHNICITY_MEDIT", "中东"},
-    {"ETHNICITY_AFRICAN", "非洲"},
-    {"ETHNICITY_SOUTHAM", "南美洲"},
+    {"ETHNICITY_EURO", "欧洲"},    {"ETHNICITY_ASIAN", "亚洲"},     {"ETHNICITY_MEDIT", "中东"},
+    {"ETHNICITY_AFRICAN", "非洲"}, {"ETHNICITY_SOUTHAM", "南美洲"},
 };
 
 constexpr IdentifierEntry kImprovementTypes[] = {
@@ -214,34 +199,24 @@ constexpr IdentifierEntry kUnitClassTags[] = {
 };
 
 constexpr IdentifierEntry kGreatPersonClasses[] = {
-    {"GREAT_PERSON_CLASS_PROPHET", "大预言家"},
-    {"GREAT_PERSON_CLASS_GENERAL", "大军事家"},
-    {"GREAT_PERSON_CLASS_ADMIRAL", "海军上将"},
-    {"GREAT_PERSON_CLASS_SCIENTIST", "大科学家"},
-    {"GREAT_PERSON_CLASS_ENGINEER", "大工程师"},
-    {"GREAT_PERSON_CLASS_MERCHANT", "大商人"},
-    {"GREAT_PERSON_CLASS_WRITER", "大作家"},
-    {"GREAT_PERSON_CLASS_ARTIST", "大艺术家"},
+    {"GREAT_PERSON_CLASS_PROPHET", "大预言家"},  {"GREAT_PERSON_CLASS_GENERAL", "大军事家"},
+    {"GREAT_PERSON_CLASS_ADMIRAL", "海军上将"},  {"GREAT_PERSON_CLASS_SCIENTIST", "大科学家"},
+    {"GREAT_PERSON_CLASS_ENGINEER", "大工程师"}, {"GREAT_PERSON_CLASS_MERCHANT", "大商人"},
+    {"GREAT_PERSON_CLASS_WRITER", "大作家"},     {"GREAT_PERSON_CLASS_ARTIST", "大艺术家"},
     {"GREAT_PERSON_CLASS_MUSICIAN", "大音乐家"},
 };
 
 constexpr IdentifierEntry kGreatWorkObjectTypes[] = {
-    {"GREATWORKOBJECT_RELIC", "遗物"},
-    {"GREATWORKOBJECT_SCULPTURE", "雕塑"},
-    {"GREATWORKOBJECT_ARTIFACT", "文物"},
-    {"GREATWORKOBJECT_PORTRAIT", "肖像"},
-    {"GREATWORKOBJECT_LANDSCAPE", "风景"},
-    {"GREATWORKOBJECT_RELIGIOUS", "宗教"},
+    {"GREATWORKOBJECT_RELIC", "遗物"},     {"GREATWORKOBJECT_SCULPTURE", "雕塑"},
+    {"GREATWORKOBJECT_ARTIFACT", "文物"},  {"GREATWORKOBJECT_PORTRAIT", "肖像"},
+    {"GREATWORKOBJECT_LANDSCAPE", "风景"}, {"GREATWORKOBJECT_RELIGIOUS", "宗教"},
     {"GREATWORKOBJECT_MUSIC", "音乐"},
 };
 
 constexpr IdentifierEntry kGreatWorkSlotTypes[] = {
-    {"GREATWORKSLOT_PALACE", "万能槽"},
-    {"GREATWORKSLOT_ARTIFACT", "文物槽"},
-    {"GREATWORKSLOT_RELIC", "遗物槽"},
-    {"GREATWORKSLOT_WRITING", "书写槽"},
-    {"GREATWORKSLOT_ART", "艺术槽"},
-    {"GREATWORKSLOT_MUSIC", "乐曲槽"},
+    {"GREATWORKSLOT_PALACE", "万能槽"},        {"GREATWORKSLOT_ARTIFACT", "文物槽"},
+    {"GREATWORKSLOT_RELIC", "遗物槽"},         {"GREATWORKSLOT_WRITING", "书写槽"},
+    {"GREATWORKSLOT_ART", "艺术槽"},           {"GREATWORKSLOT_MUSIC", "乐曲槽"},
     {"GREATWORKSLOT_CATHEDRAL", "宗教艺术槽"},
 };
 
@@ -266,38 +241,18 @@ constexpr IdentifierEntry kGovernmentBonusTypes[] = {
 };
 
 constexpr IdentifierEntry kBeliefClasses[] = {
-    {"BELIEF_CLASS_PANTHEON", "万神殿"},
-    {"BELIEF_CLASS_FOLLOWER", "信徒"},
-    {"BELIEF_CLASS_WORSHIP", "祭祀"},
-    {"BELIEF_CLASS_FOUNDER", "创始人"},
+    {"BELIEF_CLASS_PANTHEON", "万神殿"}, {"BELIEF_CLASS_FOLLOWER", "信徒"},
+    {"BELIEF_CLASS_WORSHIP", "祭祀"},    {"BELIEF_CLASS_FOUNDER", "创始人"},
     {"BELIEF_CLASS_ENHANCER", "强化"},
 };
 
 constexpr IdentifierEntry kReligionIconCodes[] = {
-    {"Pa", "万神殿"},
-    {"Bu", "佛教"},
-    {"Ca", "天主教"},
-    {"Co", "儒家思想"},
-    {"Hi", "印度教"},
-    {"Is", "伊斯兰教"},
-    {"Ju", "犹太教"},
-    {"Or", "东正教"},
-    {"Pr", "新教"},
-    {"Sh", "神道教"},
-    {"Si", "锡克教"},
-    {"Ta", "道教"},
-    {"Zo", "拜火教"},
-    {"01", "民俗信仰1"},
-    {"02", "民俗信仰2"},
-    {"03", "民俗信仰3"},
-    {"04", "民俗信仰4"},
-    {"05", "民俗信仰5"},
-    {"06", "民俗信仰6"},
-    {"07", "民俗信仰7"},
-    {"08", "民俗信仰8"},
-    {"09", "民俗信仰9"},
-    {"10", "民俗信仰10"},
-    {"11", "民俗信仰11"},
+    {"Pa", "万神殿"},     {"Bu", "佛教"},      {"Ca", "天主教"},     {"Co", "儒家思想"},
+    {"Hi", "印度教"},     {"Is", "伊斯兰教"},  {"Ju", "犹太教"},     {"Or", "东正教"},
+    {"Pr", "新教"},       {"Sh", "神道教"},    {"Si", "锡克教"},     {"Ta", "道教"},
+    {"Zo", "拜火教"},     {"01", "民俗信仰1"}, {"02", "民俗信仰2"},  {"03", "民俗信仰3"},
+    {"04", "民俗信仰4"},  {"05", "民俗信仰5"}, {"06", "民俗信仰6"},  {"07", "民俗信仰7"},
+    {"08", "民俗信仰8"},  {"09", "民俗信仰9"}, {"10", "民俗信仰10"}, {"11", "民俗信仰11"},
     {"12", "民俗信仰12"},
 };
 

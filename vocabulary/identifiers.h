@@ -1,5 +1,6 @@
 // The fixed vocabularies of the target game. The order of every table is a contract with stored
-// projects (records keep positions) and with the pages' label lists: never reorder, insert or remove.
+// projects (records keep positions) and with the pages' label lists: never reorder, insert or
+// remove.
 #pragma once
 
 #include <optional>
@@ -16,8 +17,9 @@ struct IdentifierEntry {
 };
 
 class IdentifierTable {
-public:
-    constexpr explicit IdentifierTable(std::span<const IdentifierEntry> entries) : entries_(entries) {}
+  public:
+    constexpr explicit IdentifierTable(std::span<const IdentifierEntry> entries)
+        : entries_(entries) {}
 
     int size() const { return static_cast<int>(entries_.size()); }
     // The identifier at `position`, or nullopt outside the table.
@@ -31,27 +33,27 @@ public:
     }
     std::vector<std::string> Labels() const;
 
-private:
+  private:
     std::span<const IdentifierEntry> entries_;
 };
 
-extern const IdentifierTable DistrictTypes;  // 21 entries
-extern const IdentifierTable YieldTypes;  // 6 entries
-extern const IdentifierTable AdvisorTypes;  // 5 entries
-extern const IdentifierTable EraTypes;  // 8 entries
-extern const IdentifierTable TerrainTypes;  // 17 entries
-extern const IdentifierTable FeatureTypes;  // 21 entries
-extern const IdentifierTable EthnicityTypes;  // 5 entries
-extern const IdentifierTable ImprovementTypes;  // 25 entries
-extern const IdentifierTable PromotionClasses;  // 15 entries
-extern const IdentifierTable UnitClassTags;  // 49 entries
-extern const IdentifierTable GreatPersonClasses;  // 9 entries
+extern const IdentifierTable DistrictTypes;         // 21 entries
+extern const IdentifierTable YieldTypes;            // 6 entries
+extern const IdentifierTable AdvisorTypes;          // 5 entries
+extern const IdentifierTable EraTypes;              // 8 entries
+extern const IdentifierTable TerrainTypes;          // 17 entries
+extern const IdentifierTable FeatureTypes;          // 21 entries
+extern const IdentifierTable EthnicityTypes;        // 5 entries
+extern const IdentifierTable ImprovementTypes;      // 25 entries
+extern const IdentifierTable PromotionClasses;      // 15 entries
+extern const IdentifierTable UnitClassTags;         // 49 entries
+extern const IdentifierTable GreatPersonClasses;    // 9 entries
 extern const IdentifierTable GreatWorkObjectTypes;  // 7 entries
-extern const IdentifierTable GreatWorkSlotTypes;  // 7 entries
-extern const IdentifierTable GovernmentSlotTypes;  // 4 entries
+extern const IdentifierTable GreatWorkSlotTypes;    // 7 entries
+extern const IdentifierTable GovernmentSlotTypes;   // 4 entries
 extern const IdentifierTable GovernmentBonusTypes;  // 10 entries
-extern const IdentifierTable BeliefClasses;  // 5 entries
-extern const IdentifierTable ReligionIconCodes;  // 25 entries
-extern const IdentifierTable ArgumentNames;  // 89 entries
+extern const IdentifierTable BeliefClasses;         // 5 entries
+extern const IdentifierTable ReligionIconCodes;     // 25 entries
+extern const IdentifierTable ArgumentNames;         // 89 entries
 
 }  // namespace vela

@@ -14,14 +14,18 @@ namespace {
 // Brackets, not double quotes: SQLite reads a double-quoted name that matches no column as a
 // string, which would hide a missing column.
 // Table and column names are the program's own constants, never user input.
-std::string QuoteIdentifier(std::string_view name) { return "[" + std::string(name) + "]"; }
+std::string QuoteIdentifier(std::string_view name) {
+    return "[" + std::string(name) + "]";
+}
 
 const std::vector<std::string> kArgColumns = {"arg1", "arg2", "arg3", "arg4",
                                               "arg5", "arg6", "arg7", "arg8"};
 
 }  // namespace
 
-SqliteReference::~SqliteReference() { sqlite3_close(db_); }
+SqliteReference::~SqliteReference() {
+    sqlite3_close(db_);
+}
 
 std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::path& path,
                                                        std::string& error) {
@@ -55,8 +59,7 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
     return std::unique_ptr<SqliteReference>(new SqliteReference(db, name));
 }
 
-std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql,
-                                                          std::string& error,
+std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, std::string& error,
                                                           std::string description) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=

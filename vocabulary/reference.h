@@ -16,7 +16,7 @@ namespace vela {
 
 // A source of the fifteen reference tables.
 class ReferenceDatabase {
-public:
+  public:
     virtual ~ReferenceDatabase() = default;
     // Reads the named columns of every row of `table`, in the source's row order. Every value is
     // given as text (an empty text for a missing value). On failure: false and a reason.
@@ -29,7 +29,7 @@ public:
 // SQLite: a database file opened read-only, or SQL text run into an in-memory database.
 // Rows are read in rowid order.
 class SqliteReference : public ReferenceDatabase {
-public:
+  public:
     ~SqliteReference() override;
     // A path ending in ".sql" is SQL text; anything else a SQLite database file.
     static std::unique_ptr<SqliteReference> Open(const std::filesystem::path& path,
@@ -41,7 +41,7 @@ public:
                    std::vector<std::vector<std::string>>& rows, std::string& error) override;
     std::string Describe() const override { return description_; }
 
-private:
+  private:
     SqliteReference(::sqlite3* db, std::string description)
         : db_(db), description_(std::move(description)) {}
     ::sqlite3* db_;
@@ -50,7 +50,7 @@ private:
 
 // Reads one reference table row by row: open, first, next, end test, the current row's values.
 class ReferenceReader {
-public:
+  public:
     ReferenceReader(std::string_view table, std::vector<std::string> extraColumns);
     virtual ~ReferenceReader() = default;
 
@@ -70,7 +70,7 @@ public:
     std::string_view table() const { return table_; }
     const std::vector<std::string>& columns() const { return columns_; }
 
-private:
+  private:
     std::string table_;
     std::vector<std::string> columns_;
     std::vector<std::vector<std::string>> rows_;
@@ -79,63 +79,63 @@ private:
 
 // One reader per table, each knowing its table and columns.
 class Cbuilding : public ReferenceReader {
-public:
+  public:
     Cbuilding();
 };
 class Ctech : public ReferenceReader {
-public:
+  public:
     Ctech();
 };
 class Ccivic : public ReferenceReader {
-public:
+  public:
     Ccivic();
 };
 class Ctexing : public ReferenceReader {
-public:
+  public:
     Ctexing();
 };
 class Ctiaojian : public ReferenceReader {
-public:
+  public:
     Ctiaojian();
 };
 class Czongtexing : public ReferenceReader {
-public:
+  public:
     Czongtexing();
 };
 class Czongtiaojian : public ReferenceReader {
-public:
+  public:
     Czongtiaojian();
 };
 class Cziyuan : public ReferenceReader {
-public:
+  public:
     Cziyuan();
 };
 class Cability : public ReferenceReader {
-public:
+  public:
     Cability();
 };
 class Cjinsheng : public ReferenceReader {
-public:
+  public:
     Cjinsheng();
 };
 class Cunit : public ReferenceReader {
-public:
+  public:
     Cunit();
 };
 class Cwenming : public ReferenceReader {
-public:
+  public:
     Cwenming();
 };
 class Cyicheng : public ReferenceReader {
-public:
+  public:
     Cyicheng();
 };
 class Ctisheng : public ReferenceReader {
-public:
+  public:
     Ctisheng();
 };
 class Czhengce : public ReferenceReader {
-public:
+  public:
     Czhengce();
 };
 

@@ -12,7 +12,8 @@ const ControlTemplate* DialogTemplate::Find(int id) const {
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model) {
     for (const ControlTemplate& c : dialog.controls) {
         if (c.id == kNoId) continue;
-        const bool captionIsText = c.kind != ControlKind::Combo && c.kind != ControlKind::DropList &&
+        const bool captionIsText = c.kind != ControlKind::Combo &&
+                                   c.kind != ControlKind::DropList &&
                                    c.kind != ControlKind::ListBox && c.kind != ControlKind::Tab;
         model.add(c.id, c.kind, captionIsText ? c.caption : std::string_view());
         for (std::string_view item : c.items) model.addItem(c.id, item);

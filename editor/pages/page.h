@@ -20,8 +20,8 @@ inline constexpr int kNoId = -1;  // a static label the program never addresses
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::Static;
-    std::string_view caption;  // label, button text, or the initial text of an edit
-    int x = 0, y = 0, width = 0, height = 0;  // dialog units
+    std::string_view caption;                  // label, button text, or the initial text of an edit
+    int x = 0, y = 0, width = 0, height = 0;   // dialog units
     std::vector<std::string_view> items = {};  // fixed lines of a combo, list box or tab strip
     bool visible = true;
     bool enabled = true;
@@ -30,10 +30,10 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-    int resource = 0;             // the dialog resource number
-    std::string_view className;   // DLG_JianZhu, ...
-    std::string_view caption;     // tab caption, or the window caption of the main window
-    int width = 0, height = 0;    // dialog units
+    int resource = 0;            // the dialog resource number
+    std::string_view className;  // DLG_JianZhu, ...
+    std::string_view caption;    // tab caption, or the window caption of the main window
+    int width = 0, height = 0;   // dialog units
     std::string_view fontName;
     int fontPoints = 8;
     std::vector<ControlTemplate> controls;
@@ -52,7 +52,7 @@ enum class UserAction {
 
 // What a page may reach beyond its own controls.
 class PageContext {
-public:
+  public:
     virtual ~PageContext() = default;
     virtual CProject* project() = 0;
     virtual Registries& registries() = 0;
@@ -60,9 +60,8 @@ public:
 };
 
 class Page {
-public:
-    Page(const DialogTemplate& dialog, PageContext& context)
-        : dialog_(dialog), context_(context) {}
+  public:
+    Page(const DialogTemplate& dialog, PageContext& context) : dialog_(dialog), context_(context) {}
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -77,10 +76,10 @@ public:
     // Runs the handler of a user action. Setting controls from code never comes here.
     virtual void OnUserAction(int /*id*/, UserAction /*action*/, int /*line*/) {}
 
-protected:
+  protected:
     PageContext& context() { return context_; }
 
-private:
+  private:
     const DialogTemplate& dialog_;
     PageContext& context_;
     Form* form_ = nullptr;

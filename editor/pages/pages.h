@@ -7,7 +7,7 @@ namespace vela {
 
 // Tab 0: the building page (dialog 130).
 class DLG_JianZhu : public Page {
-public:
+  public:
     explicit DLG_JianZhu(PageContext& context);
     static const DialogTemplate& Template();
 
@@ -19,25 +19,25 @@ public:
 
 // Tabs 8 to 11: the picture pages, one button each that does nothing.
 class DLG_WenMingTu : public Page {
-public:
+  public:
     explicit DLG_WenMingTu(PageContext& context);
 };
 class DLG_LingXiuTu : public Page {
-public:
+  public:
     explicit DLG_LingXiuTu(PageContext& context);
 };
 class DLG_DanWeiTu : public Page {
-public:
+  public:
     explicit DLG_DanWeiTu(PageContext& context);
 };
 class DLG_QiTaTu : public Page {
-public:
+  public:
     explicit DLG_QiTaTu(PageContext& context);
 };
 
 // Pages whose controls are still to come: an empty dialog of their resource.
 class PendingPage : public Page {
-public:
+  public:
     PendingPage(const DialogTemplate& dialog, PageContext& context) : Page(dialog, context) {}
 };
 const DialogTemplate& PendingTemplate(int tab);

@@ -31,20 +31,20 @@ TEST(ScriptTest, ActsAsTheUser) {
     HeadlessEditor editor(dir.path());
     ASSERT_EQ(editor.Initialize(), 0);
     const Outcome o = RunLines(editor,
-                          "# a building with a food yield\r\n"
-                          "\n"
-                          "edit 1006 Harbor2\n"
-                          "edit 1007 港口 2 \n"
-                          "edit 1008 描述\r\n"
-                          "check 1022\n"
-                          "print 1024\n"
-                          "pick 1010 14\n"
-                          "click 1001\n"
-                          "print 1006\n"
-                          "main print 1004\n"
-                          "tab 12\n"
-                          "main edit 1047 \n"
-                          "main print 1047\n");
+                               "# a building with a food yield\r\n"
+                               "\n"
+                               "edit 1006 Harbor2\n"
+                               "edit 1007 港口 2 \n"
+                               "edit 1008 描述\r\n"
+                               "check 1022\n"
+                               "print 1024\n"
+                               "pick 1010 14\n"
+                               "click 1001\n"
+                               "print 1006\n"
+                               "main print 1004\n"
+                               "tab 12\n"
+                               "main edit 1047 \n"
+                               "main print 1047\n");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out,

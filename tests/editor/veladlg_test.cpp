@@ -11,7 +11,7 @@ using testing::HeadlessEditor;
 using testing::TempDir;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
 
     void SaveBuilding(const std::string& name) {

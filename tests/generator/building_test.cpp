@@ -12,7 +12,7 @@ using testing::ReadBytes;
 using testing::TempDir;
 
 class BuildingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
 
     Form& page() { return editor.page(0); }
@@ -78,9 +78,8 @@ TEST_F(BuildingTest, DefaultBuildingStoresOnlyItsStrings) {
 
 TEST_F(BuildingTest, EveryFieldSet) {
     FillNames();
-    const std::pair<int, const char*> edits[] = {{1009, "0"},  {1015, "2"}, {1016, "-3"},
-                                                 {1018, "0"},  {1019, "1"}, {1020, "4"},
-                                                 {1021, "6"}};
+    const std::pair<int, const char*> edits[] = {
+        {1009, "0"}, {1015, "2"}, {1016, "-3"}, {1018, "0"}, {1019, "1"}, {1020, "4"}, {1021, "6"}};
     for (const auto& [id, text] : edits) page().setText(id, text);
     const std::pair<int, int> picks[] = {{1010, 14}, {1011, 3}, {1012, 4}, {1025, 1}, {1013, 2},
                                          {1023, 3},  {1026, 2}, {1014, 1}, {1037, 3}, {1038, 2}};
@@ -100,8 +99,8 @@ TEST_F(BuildingTest, EveryFieldSet) {
         w.PutString("Harbor2");
         w.PutString("港口2");
         w.PutString("描述");
-        const int values[24] = {0, 14, 3, 4, 1, 2, -3, 0, 1, 4, 6, 3,
-                                2, 2,  1, 1, -2, 3, 4, 5, 6, 3, 2, 1};
+        const int values[24] = {0, 14, 3, 4, 1,  2, -3, 0, 1, 4, 6, 3,
+                                2, 2,  1, 1, -2, 3, 4,  5, 6, 3, 2, 1};
         for (int tag = 0; tag < 24; ++tag) {
             w.PutInt(tag);
             w.PutInt(values[tag]);
@@ -223,7 +222,7 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
     PackageTexts texts;
     reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
     const std::string& rows = reopened.dlg.project()->sections()[Section::Buildings];
-    EXPECT_NE(rows.find("BUILDING_Harbor2\"" ), std::string::npos);
+    EXPECT_NE(rows.find("BUILDING_Harbor2\""), std::string::npos);
     EXPECT_NE(rows.find(" TraitType=\"TRAIT_FIRST\"/>\r\n"), std::string::npos);
     EXPECT_EQ(rows.find("TRAIT_SECOND"), std::string::npos);
     EXPECT_EQ(rows.find("TRAIT_UNIT"), std::string::npos);  // a unit link names no building

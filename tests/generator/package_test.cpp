@@ -19,7 +19,7 @@ using testing::TempDir;
 const std::filesystem::path kGolden = std::filesystem::path(VELA_TEST_DATA) / "package";
 
 class PackageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { testing::LoadTestReference(registries); }
 
     // A project of records that no row writer handles: pictures and a kind from a damaged file.
@@ -110,8 +110,7 @@ TEST_F(PackageTest, RegenerationIsByteIdenticalAndFilesAreClean) {
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
         EXPECT_NE(text.substr(0, 3), "\xEF\xBB\xBF");  // no byte-order mark
     }
-    const std::string localisation =
-        ReadText(dir / "DLC/MyMod/Data/MyMod_zh_Hans_CN.xml");
+    const std::string localisation = ReadText(dir / "DLC/MyMod/Data/MyMod_zh_Hans_CN.xml");
     EXPECT_NE(localisation.find(identity.description), std::string::npos);
 }
 
@@ -135,7 +134,8 @@ TEST_F(PackageTest, ReservedCharactersInUserTextAreEscaped) {
 
 TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     auto project = ProjectWithoutRows();
-    for (const std::string& name : std::vector<std::string>{"a/b", "a\\b", ".", "..", "a\tb", "x\x7f"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"a/b", "a\\b", ".", "..", "a\tb", "x\x7f"}) {
         ModIdentity identity = Identity();
         identity.name = name;
         const GenerateResult result = project->Generate(identity);

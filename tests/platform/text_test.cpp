@@ -24,16 +24,16 @@ TEST(TextTest, ConvertsToCodePage936AndBack) {
 }
 
 TEST(TextTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");     // emoji
-    EXPECT_EQ(Utf8ToAnsi("\xD8\xA7"), "?");                 // Arabic alef
+    EXPECT_EQ(Utf8ToAnsi("a\xF0\x9F\x98\x80z"), "a?z");  // emoji
+    EXPECT_EQ(Utf8ToAnsi("\xD8\xA7"), "?");              // Arabic alef
     EXPECT_EQ(AnsiToUtf8(Utf8ToAnsi("名\xF0\x9F\x98\x80")), "名?");
     EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");  // invalid UTF-8
 }
 
 TEST(TextTest, InvalidCodePageBytesDecodeWithoutReadingPastThem) {
     // A lone lead byte at the end, bytes never valid in 936, a lead byte before a NUL.
-    for (std::string bytes : {std::string("\x81"), std::string("\xFF\xFF"),
-                              std::string("a\x81"), std::string("\x81\0b", 3)}) {
+    for (std::string bytes : {std::string("\x81"), std::string("\xFF\xFF"), std::string("a\x81"),
+                              std::string("\x81\0b", 3)}) {
         const std::string text = AnsiToUtf8(bytes);
         EXPECT_FALSE(text.empty());
     }

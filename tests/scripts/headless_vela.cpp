@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
         if (option == "--script") script = argv[i + 1];
     }
     std::ifstream sqlFile(reference, std::ios::binary);
-    const std::string sql{std::istreambuf_iterator<char>(sqlFile), std::istreambuf_iterator<char>()};
+    const std::string sql{std::istreambuf_iterator<char>(sqlFile),
+                          std::istreambuf_iterator<char>()};
     vela::testing::HeadlessEditor editor(std::filesystem::current_path(), sql);
     editor.messages.echo = true;
     std::ifstream in(script, std::ios::binary);

@@ -98,10 +98,14 @@ void PlayCase(const fs::path& program, const std::string& name) {
 
 class ScriptCaseTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ScriptCaseTest, HeadlessForms) { PlayCase(VELA_HEADLESS_BINARY, GetParam()); }
+TEST_P(ScriptCaseTest, HeadlessForms) {
+    PlayCase(VELA_HEADLESS_BINARY, GetParam());
+}
 
 #ifdef VELA_BINARY
-TEST_P(ScriptCaseTest, RealProgram) { PlayCase(VELA_BINARY, GetParam()); }
+TEST_P(ScriptCaseTest, RealProgram) {
+    PlayCase(VELA_BINARY, GetParam());
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptCaseTest, ::testing::ValuesIn(CaseNames()),

@@ -22,11 +22,11 @@ TEST(PayloadWriterTest, EncodesEveryFieldKind) {
     w.PutInt(42);
     w.PutInt(0);  // an absent group
     const std::vector<std::uint8_t> expected = {
-        0xFE, 0xFF, 0xFF, 0xFF,                          // -2
-        1,    0,    0,    0,    0,                       // "" takes 5 bytes
-        4,    0,    0,    0,    'A', 0xC3, 0xFB, 0,      // "A名" in 936 with its NUL
-        7,    0,    0,    0,    0,   0,    0,    0,      // tag 7, value 0
-        1,    0,    0,    0,    42,  0,    0,    0,    0, 0, 0, 0};
+        0xFE, 0xFF, 0xFF, 0xFF,                      // -2
+        1,    0,    0,    0,    0,                   // "" takes 5 bytes
+        4,    0,    0,    0,    'A', 0xC3, 0xFB, 0,  // "A名" in 936 with its NUL
+        7,    0,    0,    0,    0,   0,    0,    0,  // tag 7, value 0
+        1,    0,    0,    0,    42,  0,    0,    0, 0, 0, 0, 0};
     EXPECT_EQ(Bytes(w), expected);
     EXPECT_FALSE(w.overflowed());
 }
@@ -38,8 +38,8 @@ TEST(PayloadWriterTest, TailWithoutLinksIsZeroZeroEight) {
     w.PutLink(false, 0, "", "");
     w.PutLink(false, 0, "", "");
     w.EndTail();
-    const std::vector<std::uint8_t> expected = {2, 0, 0, 0, 'X', 0, 0, 0, 0, 0,
-                                                0, 0, 0, 0, 8,   0, 0, 0};
+    const std::vector<std::uint8_t> expected = {2, 0, 0, 0, 'X', 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0,   8, 0, 0, 0};
     EXPECT_EQ(Bytes(w), expected);
     PayloadReader r(w.data(), w.used());
     ASSERT_TRUE(r.TailLinks().has_value());
@@ -169,10 +169,10 @@ TEST(PayloadReaderTest, DamagedTailsGiveNoLinks) {
         std::copy(bytes.begin(), bytes.end(), payload.begin());
         return PayloadReader(payload.data(), static_cast<std::int32_t>(bytes.size())).TailLinks();
     };
-    EXPECT_FALSE(tail({}).has_value());                                  // no room for L
+    EXPECT_FALSE(tail({}).has_value());                                      // no room for L
     EXPECT_FALSE(tail({0, 0, 0, 0, 0, 0, 0, 0, 200, 0, 0, 0}).has_value());  // before the payload
     EXPECT_FALSE(tail({0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}).has_value());    // negative L
-    EXPECT_FALSE(tail({0, 0, 0, 0, 4, 0, 0, 0}).has_value());            // one link missing
+    EXPECT_FALSE(tail({0, 0, 0, 0, 4, 0, 0, 0}).has_value());                // one link missing
     // A present link whose strings run past the tail.
     EXPECT_FALSE(tail({1, 0, 0, 0, 0, 0, 0, 0, 90, 0, 0, 0, 0, 0, 0, 0, 16, 0, 0, 0}).has_value());
     EXPECT_TRUE(tail({0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0}).has_value());
@@ -186,12 +186,21 @@ namespace {
 
 TEST(ParseEditIntegerTest, ReadsLikeTheEditBoxesDo) {
     const std::pair<std::string_view, std::int32_t> cases[] = {
-        {"", 0},           {"abc", 0},          {"120", 120},
-        {"  -5", -5},      {"+7", 7},           {"12abc", 12},
-        {"1 2", 1},        {"- 3", 0},          {"\t42", 42},
-        {"2147483647", INT32_MAX},              {"2147483648", INT32_MAX},
-        {"-2147483648", INT32_MIN},             {"-99999999999999999999", INT32_MIN},
-        {"99999999999999999999", INT32_MAX},    {"０", 0},  // full-width digits are not digits
+        {"", 0},
+        {"abc", 0},
+        {"120", 120},
+        {"  -5", -5},
+        {"+7", 7},
+        {"12abc", 12},
+        {"1 2", 1},
+        {"- 3", 0},
+        {"\t42", 42},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"-2147483648", INT32_MIN},
+        {"-99999999999999999999", INT32_MIN},
+        {"99999999999999999999", INT32_MAX},
+        {"０", 0},  // full-width digits are not digits
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseEditInteger(text), value) << text;
 }

@@ -22,7 +22,7 @@ using testing::WriteBytes;
 constexpr char kCursorText[] = "请点击下一个按钮直至该按钮为灰色再尝试该操作！";
 
 class ProjectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::LoadTestReference(registries);
         OpenProject();
@@ -381,8 +381,8 @@ TEST_F(LoadTest, RegistersEachRecordByItsKind) {
             EXPECT_EQ(entry->name, e.added[i].second);
         }
     }
-    EXPECT_EQ(project->traitLinks(), (std::vector<TraitLink>{{0, "BUILDING_Y", "TRAIT_B"},
-                                                             {3, "UNIT_Z", "TRAIT_U"}}));
+    EXPECT_EQ(project->traitLinks(),
+              (std::vector<TraitLink>{{0, "BUILDING_Y", "TRAIT_B"}, {3, "UNIT_Z", "TRAIT_U"}}));
 }
 
 TEST_F(LoadTest, DamagedBlocksStayInTheChain) {

@@ -18,7 +18,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     SessionTest() {
         window.onResetPages = [this] { testing::LoadTestReference(registries); };
     }

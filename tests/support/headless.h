@@ -12,7 +12,7 @@ namespace vela::testing {
 
 // Records every message; with `echo` also prints it as the program's script mode does.
 class EditorMessages : public RecordingMessageSink {
-public:
+  public:
     void Show(std::string_view caption, std::string_view text) override {
         RecordingMessageSink::Show(caption, text);
         if (echo) StdoutMessageSink().Show(caption, text);
@@ -21,7 +21,7 @@ public:
 };
 
 class HeadlessEditor : public PageHost {
-public:
+  public:
     // The reference database is the SQL text given; vela.dat lives in `folder`.
     HeadlessEditor(const std::filesystem::path& folder, std::string referenceSql = ReferenceSql());
 

@@ -57,8 +57,9 @@ inline std::string ReferenceSql(const ReferenceSizes& sizes = {}) {
           "house INTEGER, enter INTEGER, pur TEXT, main INTEGER, \"range\" INTEGER, "
           "river INTEGER, advi TEXT, trait TEXT",
           sizes.building, ", '', '', 60, -1, -1, '', 0, 0, '', 1, 0, 0, '', ''");
-    const std::string args = ", arg1 TEXT, arg2 TEXT, arg3 TEXT, arg4 TEXT, arg5 TEXT, "
-                             "arg6 TEXT, arg7 TEXT, arg8 TEXT";
+    const std::string args =
+        ", arg1 TEXT, arg2 TEXT, arg3 TEXT, arg4 TEXT, arg5 TEXT, "
+        "arg6 TEXT, arg7 TEXT, arg8 TEXT";
     const std::string argValues = ", 'Amount', 'YieldType', '', '', '', '', '', ''";
     table("tech", "", sizes.tech, "");
     table("civic", "", sizes.civic, "");

@@ -101,8 +101,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         const bool ha = static_cast<bool>(std::getline(a, al));
         if (!he && !ha) return "texts differ only in their line ends";
         if (!he || !ha || el != al) {
-            return "first difference at line " + std::to_string(line) + ":\n  expected: " +
-                   (he ? el : "<end>") + "\n  actual:   " + (ha ? al : "<end>");
+            return "first difference at line " + std::to_string(line) +
+                   ":\n  expected: " + (he ? el : "<end>") + "\n  actual:   " + (ha ? al : "<end>");
         }
     }
 }

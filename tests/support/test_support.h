@@ -18,19 +18,19 @@ namespace vela::testing {
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 // Records what the store asks of the main window.
 class FakeWindow : public ProjectWindow {
-public:
+  public:
     void EnableButton(int id, bool enabled) override { buttons[id] = enabled; }
     void ShowPage(int kind) override { shownPage = kind; }
     void ShowRecord(const RecordBlock& block) override;

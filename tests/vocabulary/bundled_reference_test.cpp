@@ -10,10 +10,11 @@
 namespace vela {
 namespace {
 
-const std::filesystem::path kBundled = std::filesystem::path(VELA_SOURCE_DIR) / "data/reference.sql";
+const std::filesystem::path kBundled =
+    std::filesystem::path(VELA_SOURCE_DIR) / "data/reference.sql";
 
 class BundledReferenceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         db = SqliteReference::Open(kBundled, error);
@@ -25,11 +26,11 @@ protected:
 };
 
 TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
-    for (RegistryId id : {RegistryId::Building, RegistryId::Technology, RegistryId::Civic,
-                          RegistryId::Trait, RegistryId::RequirementSet, RegistryId::Resource,
-                          RegistryId::Ability, RegistryId::Promotion, RegistryId::Unit,
-                          RegistryId::Civilization, RegistryId::Agenda, RegistryId::Boost,
-                          RegistryId::Policy}) {
+    for (RegistryId id :
+         {RegistryId::Building, RegistryId::Technology, RegistryId::Civic, RegistryId::Trait,
+          RegistryId::RequirementSet, RegistryId::Resource, RegistryId::Ability,
+          RegistryId::Promotion, RegistryId::Unit, RegistryId::Civilization, RegistryId::Agenda,
+          RegistryId::Boost, RegistryId::Policy}) {
         const TypeRegistry& registry = registries.Get(id);
         EXPECT_LE(registry.count(), 600) << static_cast<int>(id);
         std::set<std::string> types;
@@ -47,25 +48,68 @@ TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
 }
 
 TEST_F(BundledReferenceTest, BoostClassesStandInTheGamesOrder) {
-    const char* expected[] = {
-        "MEET_CIV", "ENCOUNTER_UNIT", "TRAIN_UNIT", "OWN_TWO_UNIT_TYPES", "CONSTRUCT_BUILDING",
-        "KILL_WITH", "CLEAR_CAMP", "SETTLE_COAST", "FIND_NATURAL_WONDER", "OWN_X_UNITS_OF_TYPE",
-        "RESEARCH_TECH", "IMPROVE_SPECIFIC_RESOURCE", "NUM_IMPROVED_TILES",
-        "MEET_X_PERCENT_CIVS_HAVE_DISTRICT", "GOLD_PROFIT", "HAVE_X_GOLD_HAVE_X_UNIT",
-        "HAVE_X_BUILDINGS", "PILLAGE", "REPAIR", "MAINTAIN_X_TRADE_ROUTES", "HAVE_X_DISTRICTS",
-        "HAVE_X_IMPROVEMENTS", "NUM_CITIES", "LAND_UNIT_LEVEL", "NAVAL_UNIT_LEVEL",
-        "CONQUER_CITY", "HAVE_X_POLICY_SLOTS", "RECEIVE_DOW", "HAVE_X_LAND_UNITS",
-        "EMPIRE_POPULATION", "CITY_POPULATION", "HAVE_X_WONDERS", "CREATE_PANTHEON",
-        "HAVE_X_UNIQUE_SPECIALTY_DISTRICTS", "DISCOVER_CONTINENT", "MEET_X_CITY_STATES",
-        "FOUND_RELIGION", "NUM_BARBS_KILLED", "REQUIERMENTSET", "CULTURVATE_CIVIC",
-        "HAVE_POLICY_TYPE", "HAVE_BUILDING_MOUNTAIN", "HAVE_WONDER_PAST_X_ERA",
-        "ARTIFACT_EXTRACTED", "HAVE_AN_ALLIANCE", "HAVE_X_CITIES_FOLLOWING_YOUR_RELIGION",
-        "DISTRICT_APPEAL_LEVEL_MINIMUM_X", "HAVE_X_CORPS", "NONE_LATE_GAME_CRITICAL_TECH",
-        "KILL_SPECIFIC_UNIT", "HAVE_RESEARCH_AGREEMENT", "CREATED_NATIONAL_PARK",
-        "HAVE_X_THEMED_BUILDINGS", "DOW_CASUS_BELLI", "AIRBASE_FOREIGN_CONTINENT",
-        "HAVE_X_GREAT_PEOPLE", "HAVE_MAJORITY_RELIGION", "TURN_NUMBER",
-        "REVEAL_X_OF_RESOURCE", "SUZERAIN_X_CITY_STATES", "HAVE_UNIT_AND_IMPROVEMENT",
-        "HAVE_X_ARMIES"};
+    const char* expected[] = {"MEET_CIV",
+                              "ENCOUNTER_UNIT",
+                              "TRAIN_UNIT",
+                              "OWN_TWO_UNIT_TYPES",
+                              "CONSTRUCT_BUILDING",
+                              "KILL_WITH",
+                              "CLEAR_CAMP",
+                              "SETTLE_COAST",
+                              "FIND_NATURAL_WONDER",
+                              "OWN_X_UNITS_OF_TYPE",
+                              "RESEARCH_TECH",
+                              "IMPROVE_SPECIFIC_RESOURCE",
+                              "NUM_IMPROVED_TILES",
+                              "MEET_X_PERCENT_CIVS_HAVE_DISTRICT",
+                              "GOLD_PROFIT",
+                              "HAVE_X_GOLD_HAVE_X_UNIT",
+                              "HAVE_X_BUILDINGS",
+                              "PILLAGE",
+                              "REPAIR",
+                              "MAINTAIN_X_TRADE_ROUTES",
+                              "HAVE_X_DISTRICTS",
+                              "HAVE_X_IMPROVEMENTS",
+                              "NUM_CITIES",
+                              "LAND_UNIT_LEVEL",
+                              "NAVAL_UNIT_LEVEL",
+                              "CONQUER_CITY",
+                              "HAVE_X_POLICY_SLOTS",
+                              "RECEIVE_DOW",
+                              "HAVE_X_LAND_UNITS",
+                              "EMPIRE_POPULATION",
+                              "CITY_POPULATION",
+                              "HAVE_X_WONDERS",
+                              "CREATE_PANTHEON",
+                              "HAVE_X_UNIQUE_SPECIALTY_DISTRICTS",
+                              "DISCOVER_CONTINENT",
+                              "MEET_X_CITY_STATES",
+                              "FOUND_RELIGION",
+                              "NUM_BARBS_KILLED",
+                              "REQUIERMENTSET",
+                              "CULTURVATE_CIVIC",
+                              "HAVE_POLICY_TYPE",
+                              "HAVE_BUILDING_MOUNTAIN",
+                              "HAVE_WONDER_PAST_X_ERA",
+                              "ARTIFACT_EXTRACTED",
+                              "HAVE_AN_ALLIANCE",
+                              "HAVE_X_CITIES_FOLLOWING_YOUR_RELIGION",
+                              "DISTRICT_APPEAL_LEVEL_MINIMUM_X",
+                              "HAVE_X_CORPS",
+                              "NONE_LATE_GAME_CRITICAL_TECH",
+                              "KILL_SPECIFIC_UNIT",
+                              "HAVE_RESEARCH_AGREEMENT",
+                              "CREATED_NATIONAL_PARK",
+                              "HAVE_X_THEMED_BUILDINGS",
+                              "DOW_CASUS_BELLI",
+                              "AIRBASE_FOREIGN_CONTINENT",
+                              "HAVE_X_GREAT_PEOPLE",
+                              "HAVE_MAJORITY_RELIGION",
+                              "TURN_NUMBER",
+                              "REVEAL_X_OF_RESOURCE",
+                              "SUZERAIN_X_CITY_STATES",
+                              "HAVE_UNIT_AND_IMPROVEMENT",
+                              "HAVE_X_ARMIES"};
     ASSERT_EQ(registries.boost.count(), 62);
     for (int i = 0; i < 62; ++i) {
         EXPECT_EQ(registries.boost.At(i + 1)->type, std::string("BOOST_TRIGGER_") + expected[i]);

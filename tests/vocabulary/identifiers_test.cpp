@@ -9,12 +9,12 @@ namespace {
 
 TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
     const std::pair<const IdentifierTable*, int> sizes[] = {
-        {&DistrictTypes, 21},       {&YieldTypes, 6},          {&AdvisorTypes, 5},
-        {&EraTypes, 8},             {&TerrainTypes, 17},       {&FeatureTypes, 21},
-        {&EthnicityTypes, 5},       {&ImprovementTypes, 25},   {&PromotionClasses, 15},
-        {&UnitClassTags, 49},       {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
-        {&GreatWorkSlotTypes, 7},   {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
-        {&BeliefClasses, 5},        {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
+        {&DistrictTypes, 21},     {&YieldTypes, 6},          {&AdvisorTypes, 5},
+        {&EraTypes, 8},           {&TerrainTypes, 17},       {&FeatureTypes, 21},
+        {&EthnicityTypes, 5},     {&ImprovementTypes, 25},   {&PromotionClasses, 15},
+        {&UnitClassTags, 49},     {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
+        {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
+        {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
     };
     for (const auto& [table, size] : sizes) {
         EXPECT_EQ(table->size(), size);

@@ -53,11 +53,12 @@ TEST(ReferenceTest, EveryTableSeedsItsList) {
 
 TEST(ReferenceTest, RowsComeInRowidOrderWithTheirOwnIds) {
     std::string sql = ReferenceSql();
-    sql += "CREATE TABLE t (x);\n"
-           "DELETE FROM unit;\n"
-           "INSERT INTO unit (rowid, ID, type, loc) VALUES (30, 7, 'UNIT_C', '丙');\n"
-           "INSERT INTO unit (rowid, ID, type, loc) VALUES (10, 9, 'UNIT_A', '甲');\n"
-           "INSERT INTO unit (rowid, ID, type, loc) VALUES (20, 8, 'UNIT_B', NULL);\n";
+    sql +=
+        "CREATE TABLE t (x);\n"
+        "DELETE FROM unit;\n"
+        "INSERT INTO unit (rowid, ID, type, loc) VALUES (30, 7, 'UNIT_C', '丙');\n"
+        "INSERT INTO unit (rowid, ID, type, loc) VALUES (10, 9, 'UNIT_A', '甲');\n"
+        "INSERT INTO unit (rowid, ID, type, loc) VALUES (20, 8, 'UNIT_B', NULL);\n";
     auto db = FromSql(sql);
     Registries r;
     std::string error;
