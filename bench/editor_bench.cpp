@@ -9,6 +9,7 @@
 namespace vela {
 namespace {
 
+// 900 reference buildings leave room below the 1000-entry limit, so the saves are accepted.
 void BM_SaveAndRefillHeadless(benchmark::State& state) {
     testing::TempDir dir;
     const std::string sql = testing::ReferenceSql(testing::GameSizes(900));
