@@ -17,6 +17,13 @@ ControlTemplate Button(int id, std::string_view text, int x, bool enabled, bool 
     return {id, K::Button, text, x, 253, 41, 14, {}, true, enabled, isDefault};
 }
 
+// One tab per record kind, captioned as the kind.
+std::vector<std::string_view> TabCaptions() {
+    std::vector<std::string_view> captions;
+    for (int kind = 0; kind < kPageCount; ++kind) captions.push_back(KindCaption(kind));
+    return captions;
+}
+
 }  // namespace
 
 const DialogTemplate& CVelaDlg::MainTemplate() {
@@ -39,15 +46,7 @@ const DialogTemplate& CVelaDlg::MainTemplate() {
             {kEditDescription, K::Edit, "这是一个DLC。", 217, 7, 146, 12},
             Label("DLC路径：", 8, 24, 27),
             {kEditModRoot, K::FolderEdit, "", 35, 22, 328, 11},
-            {kTabStrip,
-             K::Tab,
-             "",
-             7,
-             36,
-             356,
-             213,
-             {"建筑", "奇观", "文明", "领袖", "科技市政", "单位", "政体政策", "信条", "文明图",
-              "领袖图", "单位图", "其他图", "条件", "特性"}},
+            {kTabStrip, K::Tab, "", 7, 36, 356, 213, TabCaptions()},
             Button(kButtonNewProject, "新工程", 7, true),
             Button(kButtonPrevious, "上一条", 63, false),
             Button(kButtonNext, "下一条", 108, false),

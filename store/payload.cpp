@@ -129,10 +129,6 @@ std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
     return links;
 }
 
-}  // namespace vela
-
-namespace vela {
-
 std::int32_t ParseEditInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;

@@ -78,10 +78,6 @@ class PayloadReader {
     bool exhausted_ = false;
 };
 
-}  // namespace vela
-
-namespace vela {
-
 // A number typed into an edit box: leading blanks and a sign, then digits up to the first other
 // character; no digits gives 0. Values beyond 32 bits saturate at the limits.
 std::int32_t ParseEditInteger(std::string_view text);

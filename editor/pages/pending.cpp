@@ -1,19 +1,29 @@
 #include "editor/pages/pages.h"
+#include "store/record_block.h"
 
 namespace vela {
 
 const DialogTemplate& PendingTemplate(int tab) {
-    auto empty = [](int resource, std::string_view className, std::string_view caption) {
-        return DialogTemplate{resource, className, caption, 480, 250, "MS Shell Dlg", 8, {}};
+    auto empty = [](int tab, int resource, std::string_view className) {
+        return DialogTemplate{resource, className, KindCaption(tab), 480, 250, "MS Shell Dlg",
+                              8,        {}};
     };
-    static const DialogTemplate templates[] = {
-        empty(130, "DLG_JianZhu", "建筑"),     empty(131, "DLG_QiGuan", "奇观"),
-        empty(132, "DLG_WenMing", "文明"),     empty(133, "DLG_LingXiu", "领袖"),
-        empty(134, "DLG_KeJi", "科技市政"),    empty(140, "DLG_DanWei", "单位"),
-        empty(141, "DLG_ZhengCe", "政体政策"), empty(142, "DLG_XinTiao", "信条"),
-        empty(143, "DLG_WenMingTu", "文明图"), empty(144, "DLG_LingXiuTu", "领袖图"),
-        empty(152, "DLG_DanWeiTu", "单位图"),  empty(153, "DLG_QiTaTu", "其他图"),
-        empty(156, "DLG_TiaoJian", "条件"),    empty(157, "DLG_TeXing", "特性"),
+    // Only the tabs whose pages have no controls yet.
+    static const DialogTemplate templates[kRecordKindCount] = {
+        {},
+        empty(1, 131, "DLG_QiGuan"),
+        empty(2, 132, "DLG_WenMing"),
+        empty(3, 133, "DLG_LingXiu"),
+        empty(4, 134, "DLG_KeJi"),
+        empty(5, 140, "DLG_DanWei"),
+        empty(6, 141, "DLG_ZhengCe"),
+        empty(7, 142, "DLG_XinTiao"),
+        {},
+        {},
+        {},
+        {},
+        empty(12, 156, "DLG_TiaoJian"),
+        empty(13, 157, "DLG_TeXing"),
     };
     return templates[tab];
 }
