@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include "editor/kinds.h"
 #include "generator/package.h"
 #include "tests/support/headless.h"
 
@@ -50,7 +51,8 @@ void BM_Generate1000Buildings(benchmark::State& state) {
         }));
     }
     RecordingMessageSink messages;
-    auto project = CProject::FromBytes(testing::FileOf(blocks), registries, messages, nullptr);
+    auto project =
+        CProject::FromBytes(Kinds(), testing::FileOf(blocks), registries, messages, nullptr);
     const ModIdentity identity{"Bench", "作者", "描述", dir.path().string(), "名称"};
     for (auto _ : state) {
         const GenerateResult result = project->Generate(identity);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "editor/kinds.h"
 #include "platform/file.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -56,7 +57,7 @@ void BM_LoadProject5000(benchmark::State& state) {
         LoadReference(*db, registries, error);
         auto opened = ProjectFile::Open(dir / "vela.dat");
         state.ResumeTiming();
-        auto project = CProject::Load(*opened.file, registries, messages);
+        auto project = CProject::Load(Kinds(), *opened.file, registries, messages);
         benchmark::DoNotOptimize(project->count());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

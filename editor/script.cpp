@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/veladlg.h"
+#include "platform/messages.h"
 
 namespace vela {
 namespace {
@@ -73,6 +74,10 @@ class Runner {
             dlg_.OnMainAction(kTabStrip, UserAction::Select, n);
         } else if (command == "drop") {
             dlg_.OnDrop(rest);
+        } else if (command == "answer") {
+            if (rest != "yes" && rest != "no")
+                throw ScriptFailure{"answer must be yes or no, not '" + std::string(rest) + "'"};
+            dlg_.messages().AnswerNextQuestion(rest == "yes");
         } else {
             PageCommand(command, rest);
         }
@@ -118,15 +123,9 @@ class Runner {
         } else if (command == "type") {
             if (!Is(c, {ControlKind::Combo}))
                 throw ScriptFailure{"control " + std::to_string(id) + " has no edit field"};
-            // Typed text that names a line selects it, as the combo does when the user leaves it.
+            // The selection stays only while the text is the selected line's; typing never
+            // selects another line.
             page.form().setText(id, arg);
-            const auto lines = page.form().items(id);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                if (lines[i] == arg) {
-                    page.form().select(id, static_cast<int>(i));
-                    break;
-                }
-            }
         } else if (command == "pick") {
             if (!Is(c, {ControlKind::Combo, ControlKind::DropList, ControlKind::ListBox}))
                 throw ScriptFailure{"control " + std::to_string(id) + " has no lines"};

@@ -1,5 +1,6 @@
 #include "editor/veladlg.h"
 
+#include "editor/kinds.h"
 #include "generator/package.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -9,52 +10,59 @@ namespace {
 
 using K = ControlKind;
 
-ControlTemplate Label(std::string_view text, int x, int y, int width) {
-    return {kNoId, K::Static, text, x, y, width, 8};
+ControlTemplate MainLabel(std::string_view text, int x, int y, int width) {
+    return Label(text, x, y, width, 8);
 }
 
-ControlTemplate Button(int id, std::string_view text, int x, bool enabled, bool isDefault = false) {
-    return {id, K::Button, text, x, 253, 41, 14, {}, true, enabled, isDefault};
+ControlTemplate CommandButton(int id, std::string_view text, int x) {
+    return PushButton(id, text, x, 253, 41, 14);
 }
 
 // One tab per record kind, captioned as the kind.
 std::vector<std::string_view> TabCaptions() {
     std::vector<std::string_view> captions;
-    for (int kind = 0; kind < kPageCount; ++kind) captions.push_back(KindCaption(kind));
+    for (const KindSpec& spec : Kinds()) captions.push_back(spec.caption);
     return captions;
+}
+
+std::vector<std::unique_ptr<Page>> CreatePages(PageContext& context) {
+    std::vector<std::unique_ptr<Page>> pages;
+    for (const KindSpec& spec : Kinds()) pages.push_back(spec.page(context));
+    return pages;
 }
 
 }  // namespace
 
 const DialogTemplate& CVelaDlg::MainTemplate() {
     static const DialogTemplate dialog = {
-        102,
-        "CVelaDlg",
-        kWindowCaption,
-        370,
-        274,
-        "Microsoft Sans Serif",
-        10,
-        {
-            Label("英文名：", 8, 9, 29),
-            {kEditModName, K::Edit, "name", 38, 7, 30, 12},
-            Label("中文名：", 70, 9, 29),
-            {kEditChineseName, K::Edit, "名称", 100, 7, 33, 12},
-            Label("作者：", 136, 9, 22),
-            {kEditAuthor, K::Edit, "你猜", 159, 7, 32, 12},
-            Label("描述：", 194, 9, 22),
-            {kEditDescription, K::Edit, "这是一个DLC。", 217, 7, 146, 12},
-            Label("DLC路径：", 8, 24, 27),
-            {kEditModRoot, K::FolderEdit, "", 35, 22, 328, 11},
-            {kTabStrip, K::Tab, "", 7, 36, 356, 213, TabCaptions()},
-            Button(kButtonNewProject, "新工程", 7, true),
-            Button(kButtonPrevious, "上一条", 63, false),
-            Button(kButtonNext, "下一条", 108, false),
-            Button(kButtonDelete, "删  除", 161, false),
-            Button(kButtonNewRecord, "新  建", 214, true),
-            Button(kButtonGenerate, "生  成", 268, false, true),
-            Button(kButtonExit, "退  出", 322, true),
-        },
+        .resource = 102,
+        .className = "CVelaDlg",
+        .caption = kWindowCaption,
+        .width = 370,
+        .height = 274,
+        .fontName = "Microsoft Sans Serif",
+        .fontPoints = 10,
+        .controls =
+            {
+                MainLabel("英文名：", 8, 9, 29),
+                EditBox(kEditModName, 38, 7, 30, 12).Text("name"),
+                MainLabel("中文名：", 70, 9, 29),
+                EditBox(kEditChineseName, 100, 7, 33, 12).Text("名称"),
+                MainLabel("作者：", 136, 9, 22),
+                EditBox(kEditAuthor, 159, 7, 32, 12).Text("你猜"),
+                MainLabel("描述：", 194, 9, 22),
+                EditBox(kEditDescription, 217, 7, 146, 12).Text("这是一个DLC。"),
+                MainLabel("DLC路径：", 8, 24, 27),
+                FolderEditBox(kEditModRoot, 35, 22, 328, 11),
+                TabStrip(kTabStrip, 7, 36, 356, 213).Items(TabCaptions()),
+                CommandButton(kButtonNewProject, "新工程", 7),
+                CommandButton(kButtonPrevious, "上一条", 63).Disabled(),
+                CommandButton(kButtonNext, "下一条", 108).Disabled(),
+                CommandButton(kButtonDelete, "删  除", 161).Disabled(),
+                CommandButton(kButtonNewRecord, "新  建", 214),
+                CommandButton(kButtonGenerate, "生  成", 268).Disabled().Default(),
+                CommandButton(kButtonExit, "退  出", 322),
+            },
     };
     return dialog;
 }
@@ -85,7 +93,8 @@ int CVelaDlg::Initialize() {
         return 1;
     }
     ResetPages();
-    session_ = std::make_unique<ProjectSession>(registries_, *this, messages_, projectPath_);
+    session_ =
+        std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_, projectPath_);
     if (const int code = session_->Open(); code != 0) {
         Finish(code);
         return code;
@@ -117,20 +126,24 @@ void CVelaDlg::ResetPages() {
     }
 }
 
+const SharedLines& SharedLists::Lines(const ListSource& source, const Registries& registries) {
+    Entry& entry = entries_[source];
+    const std::uint64_t revision = SourceRevision(registries, source);
+    if (entry.sourceRevision != revision) {
+        entry.lines.Assign(SourceLines(registries, source));
+        entry.sourceRevision = revision;
+    }
+    return entry.lines;
+}
+
 void CVelaDlg::RefillLists() {
-    for (const ListFill& fill : RegistryListFills()) {
-        Page& p = page(fill.page);
-        if (!p.attached()) continue;
-        switch (fill.source) {
-            case ListFill::Registry:
-                registries_.Get(fill.registry).FillCombo(p.form(), fill.control, fill.form);
-                break;
-            case ListFill::ModifierCatalogue:
-                FillCatalogueCombo(p.form(), fill.control, registries_.modifierTypes);
-                break;
-            case ListFill::RequirementCatalogue:
-                FillCatalogueCombo(p.form(), fill.control, registries_.requirementTypes);
-                break;
+    // Each list is rebuilt once however many combos show it; a combo whose list has not changed
+    // keeps the one it shows.
+    for (auto& p : pages_) {
+        if (!p->attached()) continue;
+        for (const ControlTemplate& c : p->dialog().controls) {
+            if (c.source.kind != ListSource::None)
+                p->form().shareLines(c.id, lists_.Lines(c.source, registries_));
         }
     }
     for (auto& p : pages_)
@@ -149,17 +162,9 @@ void CVelaDlg::ShowPage(int kind) {
 }
 
 void CVelaDlg::ShowRecord(const RecordBlock& block) {
-    CProject* p = project();
-    if (!p) return;
-    switch (static_cast<RecordKind>(block.kind())) {
-        case RecordKind::Building:
-            page(0).Reset();
-            p->ShowBuilding(page(0).form(), block);
-            break;
-        default:
-            // Kinds whose pages are still to come, and the picture pages, show nothing.
-            break;
-    }
+    // Kinds that save nothing (the picture pages) show nothing.
+    if (const KindSpec* spec = SpecOf(Kinds(), block.kind()))
+        ShowRecordOnPage(page(block.kind()), *spec, block);
 }
 
 void CVelaDlg::ResetShownPage() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,20 @@ class PageHost {
   public:
     virtual ~PageHost() = default;
     virtual void ShowOnlyPage(int index) = 0;
+};
+
+// One set of lines per list source (a registry in one combo form, a catalogue), shared by every
+// combo box that shows it and rebuilt only when its source has changed.
+class SharedLists {
+  public:
+    const SharedLines& Lines(const ListSource& source, const Registries& registries);
+
+  private:
+    struct Entry {
+        SharedLines lines;
+        std::uint64_t sourceRevision = 0;
+    };
+    std::map<ListSource, Entry> entries_;
 };
 
 class CVelaDlg : public ProjectWindow, public PageContext {
@@ -97,6 +112,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     Registries registries_;
     std::unique_ptr<Registries> pendingRegistries_;  // read ahead by the new-project command
     std::vector<std::unique_ptr<Page>> pages_;
+    SharedLists lists_;
     std::unique_ptr<ProjectSession> session_;
     Form* main_ = nullptr;
     PageHost* host_ = nullptr;

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "generator/rows.h"
+
 namespace vela {
 
 namespace {
@@ -97,16 +99,6 @@ std::string GenerateResult::WarningText() const {
     return text;
 }
 
-const std::array<RowWriter, kRecordKindCount>& RowWriters() {
-    // Kinds plug their writers in here as they are built; kinds 8 to 11 never have rows.
-    static const std::array<RowWriter, kRecordKindCount> writers = [] {
-        std::array<RowWriter, kRecordKindCount> w{};
-        w[static_cast<std::size_t>(RecordKind::Building)] = &CProject::WriteBuildingRows;
-        return w;
-    }();
-    return writers;
-}
-
 std::string LocalisationText(const SectionBuffers& buffers) {
     std::string text =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<GameData>\r\n\t<LocalizedText>\r\n";
@@ -158,14 +150,15 @@ std::string ModInfoText(std::string_view name) {
     return out;
 }
 
-std::string RecordLabel(int position, const RecordBlock& block) {
+std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock& block) {
     std::string label = "第" + std::to_string(position + 1) + "条记录（";
-    const std::string_view caption = KindCaption(block.kind());
-    label += caption.empty() ? "类型" + std::to_string(block.kind()) : std::string(caption);
-    PayloadReader reader(block);
-    const auto kind = static_cast<RecordKind>(block.kind());
-    if (kind == RecordKind::TechCivic || kind == RecordKind::PolicyGovernment) reader.GetInt();
-    const std::string name = reader.GetString();
+    const KindSpec* spec = SpecOf(kinds, block.kind());
+    if (!spec) {
+        label += "类型" + std::to_string(block.kind()) + "）";
+        return label;
+    }
+    label += spec->caption;
+    const std::string name = ReadLeadingNames(*spec, block).name;
     if (!name.empty()) label += " " + name;
     label += "）";
     return label;
@@ -230,15 +223,15 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
     RebuildTraitLinks();
     SectionBuffers& buffers = sections();
     buffers.Clear();
-    const auto& writers = RowWriters();
+    RowContext rows(buffers, registries(), traitLinks());
     for (int i = 0; i < count(); ++i) {
         const RecordBlock& record = block(i);
-        if (!IsKnownKind(record.kind())) continue;
-        const RowWriter writer = writers[static_cast<std::size_t>(record.kind())];
-        if (!writer) continue;
+        const KindSpec* spec = SpecOf(kinds(), record.kind());
+        if (!spec || !spec->write) continue;
         buffers.BeginRecord();
-        (this->*writer)(record.payload(), record.used());
-        if (buffers.skippedInRecord() > 0) result.skippedRecords.push_back(RecordLabel(i, record));
+        spec->write(rows, record);
+        if (buffers.skippedInRecord() > 0)
+            result.skippedRecords.push_back(RecordLabel(kinds(), i, record));
     }
 
     const std::string xmlName = XmlEscape(name);

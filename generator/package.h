@@ -41,12 +41,6 @@ struct PackageTexts {
     std::string config;
 };
 
-// A row writer: appends one record's rows to the project's section buffers.
-using RowWriter = void (CProject::*)(const std::uint8_t* payload, std::int32_t used);
-
-// The row writer of each record kind; null for kinds without rows.
-const std::array<RowWriter, kRecordKindCount>& RowWriters();
-
 // The file texts around the buffers' rows.
 std::string LocalisationText(const SectionBuffers& buffers);
 std::string GameDataText(const SectionBuffers& buffers);
@@ -59,7 +53,7 @@ std::string ModNameProblem(std::string_view name);
 std::string ModInfoText(std::string_view name);
 
 // A short description of a record for messages: its position, page and name.
-std::string RecordLabel(int position, const RecordBlock& block);
+std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock& block);
 
 // Writes `content` to `path` through a temporary file in the same folder, renamed over the
 // target only when complete. On failure: false, `error` holds the reason, no file is left.

@@ -85,8 +85,15 @@ void SectionBuffers::Clear() {
     players.clear();
     playerItems.clear();
     localizedText.clear();
-    preview.clear();
+    for (auto& rows : written_) rows.clear();
     skippedInRecord_ = 0;
+}
+
+void SectionBuffers::AddUnique(Section s, std::string row) {
+    const auto i = static_cast<std::size_t>(s);
+    if (written_[i].count(row)) return;
+    tables_[i] += row;
+    written_[i].insert(std::move(row));
 }
 
 std::string XmlEscape(std::string_view text) {

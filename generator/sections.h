@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace vela {
 
@@ -95,10 +96,13 @@ class SectionBuffers {
     std::string players;        // configuration table Players
     std::string playerItems;    // configuration table PlayerItems
     std::string localizedText;  // localisation rows
-    std::string preview;        // modifier preview rows; no file holds them
 
     // Empties every buffer.
     void Clear();
+
+    // Appends a whole row unless the same row stands in the table already: the game refuses a
+    // file that repeats a key, as two civilizations sharing one unique building would.
+    void AddUnique(Section s, std::string row);
 
     // Lookups of stored positions that named nothing, counted per record.
     void BeginRecord() { skippedInRecord_ = 0; }
@@ -107,6 +111,7 @@ class SectionBuffers {
 
   private:
     std::array<std::string, kSectionCount> tables_;
+    std::array<std::unordered_set<std::string>, kSectionCount> written_;
     int skippedInRecord_ = 0;
 };
 

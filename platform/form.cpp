@@ -1,10 +1,30 @@
 #include "platform/form.h"
 
+#include <atomic>
+#include <stdexcept>
+
 namespace vela {
+
+std::uint64_t NextRevision() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+void SharedLines::Assign(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    revision_ = NextRevision();
+}
 
 namespace {
 bool ShowsSelectionAsText(ControlKind kind) {
     return kind == ControlKind::Combo || kind == ControlKind::DropList;
+}
+
+// A control about to change its lines stops showing shared ones and keeps a copy of its own.
+void Detach(ControlModel::Control& c) {
+    if (!c.shared) return;
+    c.items = c.shared->lines();
+    c.shared = nullptr;
 }
 }  // namespace
 
@@ -20,9 +40,15 @@ const ControlModel::Control* ControlModel::control(int id) const {
     return it == controls_.end() ? nullptr : &it->second;
 }
 
-ControlModel::Control* ControlModel::find(int id) {
+const ControlModel::Control* ControlModel::find(int id) const {
     const auto it = controls_.find(id);
-    return it == controls_.end() ? nullptr : &it->second;
+    if (it != controls_.end()) return &it->second;
+    if (strict_) throw std::out_of_range("no control " + std::to_string(id) + " on this form");
+    return nullptr;
+}
+
+ControlModel::Control* ControlModel::find(int id) {
+    return const_cast<Control*>(static_cast<const ControlModel*>(this)->find(id));
 }
 
 bool ControlModel::has(int id) const {
@@ -30,7 +56,7 @@ bool ControlModel::has(int id) const {
 }
 
 std::string ControlModel::text(int id) const {
-    const Control* c = control(id);
+    const Control* c = find(id);
     return c ? c->text : std::string();
 }
 
@@ -41,61 +67,71 @@ void ControlModel::setText(int id, std::string_view text) {
     c->text = std::string(text);
     if (c->kind == ControlKind::Combo) {
         // A combo's edit field typed over keeps a selection only when it names that line.
-        if (c->selection >= 0 && c->items[static_cast<size_t>(c->selection)] != c->text)
+        if (c->selection >= 0 && c->lines()[static_cast<size_t>(c->selection)] != c->text)
             c->selection = -1;
     }
 }
 
 int ControlModel::selection(int id) const {
-    const Control* c = control(id);
+    const Control* c = find(id);
     return c ? c->selection : -1;
 }
 
 void ControlModel::select(int id, int line) {
     Control* c = find(id);
     if (!c) return;
-    if (line < 0 || line >= static_cast<int>(c->items.size())) {
+    if (line < 0 || line >= static_cast<int>(c->lines().size())) {
         c->selection = -1;
         if (ShowsSelectionAsText(c->kind)) c->text.clear();
         return;
     }
     c->selection = line;
-    if (ShowsSelectionAsText(c->kind)) c->text = c->items[static_cast<size_t>(line)];
+    if (ShowsSelectionAsText(c->kind)) c->text = c->lines()[static_cast<size_t>(line)];
 }
 
 std::vector<std::string> ControlModel::items(int id) const {
-    const Control* c = control(id);
-    return c ? c->items : std::vector<std::string>();
+    const Control* c = find(id);
+    return c ? c->lines() : std::vector<std::string>();
 }
 
 int ControlModel::itemCount(int id) const {
-    const Control* c = control(id);
-    return c ? static_cast<int>(c->items.size()) : 0;
+    const Control* c = find(id);
+    return c ? static_cast<int>(c->lines().size()) : 0;
 }
 
 void ControlModel::clearItems(int id) {
-    Control* c = find(id);
-    if (!c) return;
-    c->items.clear();
-    c->selection = -1;
-    if (ShowsSelectionAsText(c->kind)) c->text.clear();
+    setItems(id, {});
 }
 
 void ControlModel::addItem(int id, std::string_view text) {
-    if (Control* c = find(id)) c->items.emplace_back(text);
+    Control* c = find(id);
+    if (!c) return;
+    Detach(*c);
+    c->items.emplace_back(text);
 }
 
 void ControlModel::setItems(int id, const std::vector<std::string>& lines) {
     Control* c = find(id);
     if (!c) return;
+    c->shared = nullptr;
     c->items = lines;
+    c->selection = -1;
+    if (ShowsSelectionAsText(c->kind)) c->text.clear();
+}
+
+void ControlModel::shareLines(int id, const SharedLines& lines) {
+    Control* c = find(id);
+    if (!c) return;
+    c->shared = &lines;
+    c->items.clear();
     c->selection = -1;
     if (ShowsSelectionAsText(c->kind)) c->text.clear();
 }
 
 void ControlModel::removeItem(int id, int line) {
     Control* c = find(id);
-    if (!c || line < 0 || line >= static_cast<int>(c->items.size())) return;
+    if (!c || line < 0 || line >= static_cast<int>(c->lines().size())) return;
+    Detach(*c);
     c->items.erase(c->items.begin() + line);
     if (c->selection == line) {
         c->selection = -1;
@@ -106,7 +142,7 @@ void ControlModel::removeItem(int id, int line) {
 }
 
 bool ControlModel::checked(int id) const {
-    const Control* c = control(id);
+    const Control* c = find(id);
     return c && c->checked;
 }
 
@@ -115,7 +151,7 @@ void ControlModel::setChecked(int id, bool checked) {
 }
 
 bool ControlModel::enabled(int id) const {
-    const Control* c = control(id);
+    const Control* c = find(id);
     return c && c->enabled;
 }
 
@@ -124,7 +160,7 @@ void ControlModel::setEnabled(int id, bool enabled) {
 }
 
 bool ControlModel::visible(int id) const {
-    const Control* c = control(id);
+    const Control* c = find(id);
     return c && c->visible;
 }
 

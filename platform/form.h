@@ -2,12 +2,33 @@
 // UTF-8. Operations on an ID the dialog does not have do nothing and read as empty.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vela {
+
+// A number that no revision has had before, for telling a changed source from an unchanged one.
+std::uint64_t NextRevision();
+
+// The lines of one list that several combo boxes show at once (every building list, say). The
+// program rebuilds them once when their source changes; each form shows them without a copy.
+class SharedLines {
+  public:
+    const std::vector<std::string>& lines() const { return lines_; }
+    // Changes with every Assign; a form that showed an older revision refreshes its view.
+    std::uint64_t revision() const { return revision_; }
+    // Tells one list from another for the lifetime of the program, unlike its address.
+    std::uint64_t id() const { return id_; }
+    void Assign(std::vector<std::string> lines);
+
+  private:
+    std::vector<std::string> lines_;
+    std::uint64_t revision_ = NextRevision();
+    std::uint64_t id_ = NextRevision();
+};
 
 enum class ControlKind {
     Static,
@@ -38,6 +59,9 @@ class Form {
     virtual void addItem(int id, std::string_view text) = 0;
     // Replaces all lines at once; filling thousands of lines one by one is slow on real widgets.
     virtual void setItems(int id, const std::vector<std::string>& lines) = 0;
+    // Shows `lines` in a combo box; `lines` must outlive the form or the next call. Adding or
+    // removing a line of the combo afterwards gives it a copy of its own.
+    virtual void shareLines(int id, const SharedLines& lines) = 0;
     virtual void removeItem(int id, int line) = 0;
     virtual bool checked(int id) const = 0;  // check box or radio button
     virtual void setChecked(int id, bool checked) = 0;
@@ -53,15 +77,21 @@ class ControlModel : public Form {
     struct Control {
         ControlKind kind = ControlKind::Static;
         std::string text;
-        std::vector<std::string> items;
+        std::vector<std::string> items;  // the lines, unless `shared` shows them
+        const SharedLines* shared = nullptr;
         int selection = -1;
         bool checked = false;
         bool enabled = true;
         bool visible = true;
+
+        const std::vector<std::string>& lines() const { return shared ? shared->lines() : items; }
     };
 
     void add(int id, ControlKind kind, std::string_view text = {});
     const Control* control(int id) const;
+    // Strict, an operation on an ID the form does not have throws std::out_of_range instead of
+    // doing nothing: tests use it so that a mistyped ID cannot pass unseen.
+    void setStrict(bool strict) { strict_ = strict; }
 
     bool has(int id) const override;
     std::string text(int id) const override;
@@ -73,6 +103,7 @@ class ControlModel : public Form {
     void clearItems(int id) override;
     void addItem(int id, std::string_view text) override;
     void setItems(int id, const std::vector<std::string>& lines) override;
+    void shareLines(int id, const SharedLines& lines) override;
     void removeItem(int id, int line) override;
     bool checked(int id) const override;
     void setChecked(int id, bool checked) override;
@@ -83,7 +114,9 @@ class ControlModel : public Form {
 
   private:
     Control* find(int id);
+    const Control* find(int id) const;
     std::map<int, Control> controls_;
+    bool strict_ = false;
 };
 
 }  // namespace vela

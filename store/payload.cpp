@@ -109,13 +109,13 @@ std::int32_t PayloadReader::TakeTagged(std::int32_t tag, std::int32_t defaultVal
     return v;
 }
 
-std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
+std::optional<PayloadReader::TailSlots> PayloadReader::TailLinkSlots() const {
     if (used_ < 4) return std::nullopt;
     const std::int32_t length = LoadLE32(payload_ + used_ - 4);
     if (length < 0 || length > used_ - 4) return std::nullopt;
     PayloadReader tail(payload_ + (used_ - 4 - length), length);
-    std::vector<TraitLink> links;
-    for (int i = 0; i < 2; ++i) {
+    TailSlots slots;
+    for (auto& slot : slots) {
         const std::int32_t present = tail.GetInt();
         if (tail.exhausted()) return std::nullopt;
         if (present == 0) continue;
@@ -124,8 +124,17 @@ std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
         link.item = tail.GetString();
         link.trait = tail.GetString();
         if (tail.exhausted()) return std::nullopt;
-        links.push_back(std::move(link));
+        slot = std::move(link);
     }
+    return slots;
+}
+
+std::optional<std::vector<TraitLink>> PayloadReader::TailLinks() const {
+    const auto slots = TailLinkSlots();
+    if (!slots) return std::nullopt;
+    std::vector<TraitLink> links;
+    for (const auto& slot : *slots)
+        if (slot) links.push_back(*slot);
     return links;
 }
 

@@ -70,6 +70,10 @@ class PayloadReader {
     // The links of the trait-link tail that ends the used payload; nullopt when the tail does not
     // parse inside the payload. Independent of the read position.
     std::optional<std::vector<TraitLink>> TailLinks() const;
+    // The same by slot: the unique building's link, then the unique unit's; an absent link is
+    // empty.
+    using TailSlots = std::array<std::optional<TraitLink>, 2>;
+    std::optional<TailSlots> TailLinkSlots() const;
 
   private:
     const std::uint8_t* payload_;

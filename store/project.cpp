@@ -8,29 +8,24 @@
 
 namespace vela {
 
-std::string_view KindCaption(std::int32_t kind) {
-    static constexpr std::string_view captions[kRecordKindCount] = {
-        "建筑", "奇观",   "文明",   "领袖",   "科技市政", "单位", "政体政策",
-        "信条", "文明图", "领袖图", "单位图", "其他图",   "条件", "特性"};
-    return IsKnownKind(kind) ? captions[kind] : std::string_view();
-}
-
-CProject::CProject(Registries& registries, MessageSink& messages, ProjectFile* file)
-    : registries_(registries), messages_(messages), file_(file) {}
+CProject::CProject(const KindTable& kinds, Registries& registries, MessageSink& messages,
+                   ProjectFile* file)
+    : kinds_(kinds), registries_(registries), messages_(messages), file_(file) {}
 
 CProject::~CProject() = default;
 
-std::unique_ptr<CProject> CProject::Load(ProjectFile& file, Registries& registries,
-                                         MessageSink& messages) {
+std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& file,
+                                         Registries& registries, MessageSink& messages) {
     std::vector<std::uint8_t> bytes;
     if (!file.ReadAll(bytes)) return nullptr;
-    return FromBytes(bytes, registries, messages, &file);
+    return FromBytes(kinds, bytes, registries, messages, &file);
 }
 
-std::unique_ptr<CProject> CProject::FromBytes(std::span<const std::uint8_t> bytes,
+std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
+                                              std::span<const std::uint8_t> bytes,
                                               Registries& registries, MessageSink& messages,
                                               ProjectFile* file) {
-    auto project = std::make_unique<CProject>(registries, messages, file);
+    auto project = std::make_unique<CProject>(kinds, registries, messages, file);
     // A partial block at the end is ignored.
     const std::size_t whole = bytes.size() / kBlockSize;
     project->blocks_.reserve(whole);
@@ -41,73 +36,18 @@ std::unique_ptr<CProject> CProject::FromBytes(std::span<const std::uint8_t> byte
         project->blocks_.push_back(std::move(block));
     }
     project->cursor_ = project->count();
-    for (const auto& block : project->blocks_) project->RegisterLoaded(*block);
+    for (const auto& block : project->blocks_) {
+        if (const KindSpec* spec = SpecOf(kinds, block->kind()))
+            RegisterRecord(*spec, *block, registries, project->traitLinks_);
+    }
     return project;
-}
-
-void CProject::RegisterLoaded(const RecordBlock& block) {
-    PayloadReader reader(block);
-    switch (static_cast<RecordKind>(block.kind())) {
-        case RecordKind::Building:
-        case RecordKind::Wonder: {
-            std::string e = reader.GetString();
-            registries_.building.Register("BUILDING_" + e, reader.GetString());
-            break;
-        }
-        case RecordKind::Civilization: {
-            std::string e = reader.GetString();
-            registries_.civilization.Register("CIVILIZATION_" + e, reader.GetString());
-            break;
-        }
-        case RecordKind::TechCivic: {
-            const std::int32_t civic = reader.GetInt();
-            std::string e = reader.GetString();
-            std::string c = reader.GetString();
-            if (civic != 0) {
-                registries_.civic.Register("CIVIC_" + e, std::move(c));
-            } else {
-                registries_.technology.Register("TECH_" + e, std::move(c));
-            }
-            break;
-        }
-        case RecordKind::Unit: {
-            std::string e = reader.GetString();
-            registries_.unit.Register("UNIT_" + e, reader.GetString());
-            break;
-        }
-        case RecordKind::PolicyGovernment: {
-            const std::int32_t government = reader.GetInt();
-            std::string e = reader.GetString();
-            std::string c = reader.GetString();
-            if (government == 0) registries_.policy.Register("POLICY_" + e, std::move(c));
-            break;
-        }
-        case RecordKind::RequirementSet: {
-            std::string s1 = reader.GetString();
-            registries_.requirementSet.Register(std::move(s1), reader.GetString());
-            break;
-        }
-        case RecordKind::Trait: {
-            std::string s1 = reader.GetString();
-            registries_.trait.Register(std::move(s1), reader.GetString());
-            break;
-        }
-        default:
-            break;
-    }
-    if (block.kind() == static_cast<std::int32_t>(RecordKind::Civilization) ||
-        block.kind() == static_cast<std::int32_t>(RecordKind::Leader)) {
-        if (auto links = reader.TailLinks())
-            traitLinks_.insert(traitLinks_.end(), links->begin(), links->end());
-    }
 }
 
 void CProject::RebuildTraitLinks() {
     traitLinks_.clear();
     for (const auto& block : blocks_) {
-        if (block->kind() != static_cast<std::int32_t>(RecordKind::Civilization) &&
-            block->kind() != static_cast<std::int32_t>(RecordKind::Leader))
-            continue;
+        const KindSpec* spec = SpecOf(kinds_, block->kind());
+        if (!spec || !spec->traitTail) continue;
         if (auto links = PayloadReader(*block).TailLinks())
             traitLinks_.insert(traitLinks_.end(), links->begin(), links->end());
     }
@@ -131,24 +71,28 @@ std::optional<CProject::Target> CProject::BeginRecord(RecordKind kind) {
     return std::nullopt;
 }
 
-bool CProject::SaveRecord(const SaveRules& rules,
-                          const std::function<void(PayloadWriter&)>& compose,
-                          const std::function<void()>& afterStore) {
-    const auto target = BeginRecord(rules.kind);
+bool CProject::SaveRecord(const KindSpec& spec,
+                          const std::function<void(PayloadWriter&)>& compose) {
+    const auto target = BeginRecord(spec.kind);
     if (!target) return false;
-    if (rules.capacity && !rules.capacity->CheckCapacity(messages_, rules.capacityText))
-        return false;
     PayloadWriter writer;
     compose(writer);
-    if (writer.overflowed()) {
-        messages_.Show(rules.overflowCaption, rules.overflowText);
-        return false;
-    }
     auto block = std::make_unique<RecordBlock>();
     block->setIndex(target->position);
-    block->setKind(static_cast<std::int32_t>(rules.kind));
+    block->setKind(static_cast<std::int32_t>(spec.kind));
     block->setUsed(writer.used());
     std::copy_n(writer.data(), writer.used(), block->payload());
+    // The registry is chosen by the leading flag, which the payload holds before any overflow.
+    if (spec.leadingFlag || spec.registers) {
+        const std::int32_t flag = spec.leadingFlag ? PayloadReader(*block).GetInt() : 0;
+        if (const Registration* r = RegistrationOf(spec, flag);
+            r && !registries_.Get(r->registry).CheckCapacity(messages_, r->fullText))
+            return false;
+    }
+    if (writer.overflowed()) {
+        messages_.Show(spec.overflow.caption, spec.overflow.text);
+        return false;
+    }
     // The file first: when it cannot take the record, memory stays as it was.
     if (file_ && !file_->WriteAt(static_cast<std::int64_t>(target->position) * kBlockSize,
                                  std::span<const std::uint8_t>(block->image))) {
@@ -161,7 +105,7 @@ bool CProject::SaveRecord(const SaveRules& rules,
     } else {
         blocks_[static_cast<size_t>(target->position)] = std::move(block);
     }
-    if (afterStore) afterStore();
+    RegisterRecord(spec, *blocks_[static_cast<size_t>(target->position)], registries_, traitLinks_);
     Enable(kButtonPrevious, true);
     Enable(kButtonDelete, true);
     Enable(kButtonGenerate, true);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/kinds.h"
 #include "store/payload.h"
 #include "store/record_block.h"
 #include "store/type_registry.h"
@@ -23,34 +24,30 @@ class SectionBuffers;
 struct ModIdentity;
 struct GenerateResult;
 struct PackageTexts;
+struct PageState;
 
 inline constexpr std::string_view kWriteFailedText = "写入工程文件失败！";
-
-// How a kind's save is checked before it changes anything.
-struct SaveRules {
-    RecordKind kind = RecordKind::Building;
-    const TypeRegistry* capacity = nullptr;  // the registry the save adds to, if any
-    std::string_view capacityText;
-    std::string_view overflowCaption = "内容过于复杂";
-    std::string_view overflowText = "您填写的内容过多或过于复杂，请精简后再试！";
-};
 
 class CProject {
   public:
     // An empty project. `file` may be null (nothing is then written).
-    CProject(Registries& registries, MessageSink& messages, ProjectFile* file);
+    CProject(const KindTable& kinds, Registries& registries, MessageSink& messages,
+             ProjectFile* file);
     ~CProject();
     CProject(const CProject&) = delete;
     CProject& operator=(const CProject&) = delete;
 
     // Reads every whole block of `file` into the chain and registers each record's type after
     // the reference rows. nullptr when the file cannot be read.
-    static std::unique_ptr<CProject> Load(ProjectFile& file, Registries& registries,
-                                          MessageSink& messages);
+    static std::unique_ptr<CProject> Load(const KindTable& kinds, ProjectFile& file,
+                                          Registries& registries, MessageSink& messages);
     // The same from the bytes of a project file; `file` (may be null) receives later writes.
-    static std::unique_ptr<CProject> FromBytes(std::span<const std::uint8_t> bytes,
+    static std::unique_ptr<CProject> FromBytes(const KindTable& kinds,
+                                               std::span<const std::uint8_t> bytes,
                                                Registries& registries, MessageSink& messages,
                                                ProjectFile* file);
+
+    const KindTable& kinds() const { return kinds_; }
 
     void SetWindow(ProjectWindow* window) { window_ = window; }
 
@@ -79,11 +76,15 @@ class CProject {
     // The cursor rule that every save starts with; shows the cursor message on refusal.
     std::optional<Target> BeginRecord(RecordKind kind);
 
-    // A whole save: the cursor rule, the capacity check, the payload composed by `compose`, the
-    // record written to the file and taken into the chain, then `afterStore` (registration and
-    // trait links). Returns whether the record was stored; a refusal changes nothing.
-    bool SaveRecord(const SaveRules& rules, const std::function<void(PayloadWriter&)>& compose,
-                    const std::function<void()>& afterStore);
+    // A whole save: the cursor rule, the payload composed by `compose`, the capacity check of
+    // the registry it enters, the record written to the file and taken into the chain, then its
+    // registration and trait links, as the loader makes them. Returns whether the record was
+    // stored; a refusal changes nothing.
+    bool SaveRecord(const KindSpec& spec, const std::function<void(PayloadWriter&)>& compose);
+
+    // The save of a page: its controls (and the state it keeps beside them) composed by the
+    // kind's codec. Defined with the codecs.
+    bool Save(RecordKind kind, const Form& page, const PageState* state = nullptr);
 
     // The step after a successful save: lists refilled, the cursor moved on.
     void CommitCurrent();
@@ -99,17 +100,12 @@ class CProject {
     GenerateResult ComposePackage(const ModIdentity& identity, PackageTexts& texts);
     SectionBuffers& sections();
 
-    // Building records (defined with their field list in the generator).
-    bool SaveBuilding(const Form& page);
-    void ShowBuilding(Form& page, const RecordBlock& block);
-    void WriteBuildingRows(const std::uint8_t* payload, std::int32_t used);
-
   private:
-    void RegisterLoaded(const RecordBlock& block);
     void ShowCurrent();
     void SetButtonsFromCursor();
     void Enable(int id, bool on);
 
+    const KindTable& kinds_;
     Registries& registries_;
     MessageSink& messages_;
     ProjectFile* file_;

@@ -35,9 +35,6 @@ inline bool IsKnownKind(std::int32_t kind) {
     return kind >= 0 && kind < kRecordKindCount;
 }
 
-// The caption of the tab whose page edits records of `kind`; empty for an unknown kind.
-std::string_view KindCaption(std::int32_t kind);
-
 inline std::int32_t LoadLE32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(
         static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |

@@ -5,9 +5,14 @@
 
 namespace vela {
 
-ProjectSession::ProjectSession(Registries& registries, ProjectWindow& window, MessageSink& messages,
+ProjectSession::ProjectSession(const KindTable& kinds, Registries& registries,
+                               ProjectWindow& window, MessageSink& messages,
                                std::filesystem::path path)
-    : registries_(registries), window_(window), messages_(messages), path_(std::move(path)) {}
+    : kinds_(kinds),
+      registries_(registries),
+      window_(window),
+      messages_(messages),
+      path_(std::move(path)) {}
 
 ProjectSession::~ProjectSession() = default;
 
@@ -25,7 +30,7 @@ int ProjectSession::Open() {
             break;
     }
     file_ = std::move(opened.file);
-    project_ = CProject::Load(*file_, registries_, messages_);
+    project_ = CProject::Load(kinds_, *file_, registries_, messages_);
     if (!project_) {
         file_.reset();
         messages_.Show(kAppCaption, "打开工程失败！");
@@ -49,7 +54,7 @@ bool ProjectSession::NewProject() {
     registries_.Release();
     project_.reset();
     window_.ResetPages();
-    project_ = std::make_unique<CProject>(registries_, messages_, file_.get());
+    project_ = std::make_unique<CProject>(kinds_, registries_, messages_, file_.get());
     project_->SetWindow(&window_);
     window_.RefillLists();
     return true;

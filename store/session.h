@@ -11,8 +11,8 @@ namespace vela {
 
 class ProjectSession {
   public:
-    ProjectSession(Registries& registries, ProjectWindow& window, MessageSink& messages,
-                   std::filesystem::path path = "vela.dat");
+    ProjectSession(const KindTable& kinds, Registries& registries, ProjectWindow& window,
+                   MessageSink& messages, std::filesystem::path path = "vela.dat");
     ~ProjectSession();
 
     // Opens (or creates) the project file and builds the project from it. Runs after the
@@ -31,6 +31,7 @@ class ProjectSession {
     ProjectFile* file() { return file_.get(); }
 
   private:
+    const KindTable& kinds_;
     Registries& registries_;
     ProjectWindow& window_;
     MessageSink& messages_;

@@ -1,11 +1,11 @@
 #include "store/type_registry.h"
 
-#include "platform/form.h"
 #include "platform/messages.h"
 
 namespace vela {
 
 void TypeRegistry::Reset(std::vector<RegistryEntry> referenceRows) {
+    revision_ = NextRevision();
     entries_.clear();
     entries_.reserve(referenceRows.size() + 1);
     entries_.emplace_back();
@@ -13,6 +13,7 @@ void TypeRegistry::Reset(std::vector<RegistryEntry> referenceRows) {
 }
 
 void TypeRegistry::Release() {
+    revision_ = NextRevision();
     entries_.assign(1, RegistryEntry{});
 }
 
@@ -27,6 +28,7 @@ void TypeRegistry::Register(std::string type, std::string name) {
     entry.type = std::move(type);
     entry.name = std::move(name);
     entries_.push_back(std::move(entry));
+    revision_ = NextRevision();
 }
 
 bool TypeRegistry::CheckCapacity(MessageSink& sink, std::string_view text) const {
@@ -35,21 +37,19 @@ bool TypeRegistry::CheckCapacity(MessageSink& sink, std::string_view text) const
     return false;
 }
 
-void TypeRegistry::FillCombo(Form& form, int id, ComboForm comboForm) const {
+std::vector<std::string> TypeRegistry::ComboLines(ComboForm comboForm) const {
     std::vector<std::string> lines;
     lines.reserve(entries_.size());
     if (comboForm == ComboForm::WithNone) lines.emplace_back("无");
     for (std::size_t i = 1; i < entries_.size(); ++i) lines.push_back(entries_[i].name);
-    form.setItems(id, lines);
-    form.select(id, 0);
+    return lines;
 }
 
-void FillCatalogueCombo(Form& form, int id, const TypeRowList& rows) {
+std::vector<std::string> CatalogueLines(const TypeRowList& rows) {
     std::vector<std::string> lines;
     lines.reserve(rows.size());
     for (const TypeRow& row : rows) lines.push_back(row.name);
-    form.setItems(id, lines);
-    form.select(id, 0);
+    return lines;
 }
 
 TypeRegistry& Registries::Get(RegistryId id) {
@@ -94,64 +94,26 @@ void Registries::Release() {
         r->Release();
     modifierTypes.clear();
     requirementTypes.clear();
+    catalogueRevision = NextRevision();
 }
 
-const std::vector<ListFill>& RegistryListFills() {
-    using R = RegistryId;
-    constexpr auto W = ComboForm::WithNone;
-    constexpr auto O = ComboForm::WithoutNone;
-    constexpr auto Reg = ListFill::Registry;
-    // Pages by tab index: 0 building, 1 wonder, 2 civilization, 3 leader, 4 technology and civic,
-    // 5 unit, 6 policy and government, 7 belief and religion, 12 requirement set, 13 trait.
-    static const std::vector<ListFill> fills = {
-        {0, 1023, Reg, R::Building, W},
-        {0, 1026, Reg, R::Building, W},
-        {0, 1025, Reg, R::Building, W},
-        {0, 1013, Reg, R::Technology, W},
-        {0, 1014, Reg, R::Civic, W},
-        {0, 1037, Reg, R::Trait, W},
-        {0, 1038, Reg, R::RequirementSet, W},
-        {1, 1016, Reg, R::Resource, W},
-        {1, 1013, Reg, R::Technology, W},
-        {1, 1014, Reg, R::Civic, W},
-        {1, 1037, Reg, R::Trait, W},
-        {1, 1038, Reg, R::RequirementSet, W},
-        {2, 1013, Reg, R::Building, W},
-        {2, 1014, Reg, R::Unit, W},
-        {2, 1015, Reg, R::Trait, W},
-        {2, 1017, Reg, R::Resource, O},
-        {3, 1013, Reg, R::Civilization, O},
-        {3, 1014, Reg, R::Agenda, O},
-        {3, 1023, Reg, R::Agenda, W},
-        {3, 1031, Reg, R::Building, W},
-        {3, 1032, Reg, R::Unit, W},
-        {3, 1025, Reg, R::Building, W},
-        {3, 1026, Reg, R::Unit, W},
-        {3, 1024, Reg, R::Trait, W},
-        {4, 1014, Reg, R::Technology, W},
-        {4, 1018, Reg, R::Boost, O},
-        {4, 1015, Reg, R::Trait, W},
-        {4, 1019, Reg, R::Unit, O},
-        {4, 1021, Reg, R::Building, O},
-        {4, 1022, Reg, R::Resource, O},
-        {4, 1023, Reg, R::Technology, O},
-        {4, 1026, Reg, R::Civic, O},
-        {5, 1015, Reg, R::Trait, W},
-        {5, 1018, Reg, R::Technology, W},
-        {5, 1019, Reg, R::Civic, W},
-        {5, 1060, Reg, R::Building, W},
-        {5, 1021, Reg, R::Unit, W},
-        {5, 1059, Reg, R::Unit, W},
-        {5, 1063, Reg, R::Resource, W},
-        {6, 1014, Reg, R::Civic, O},
-        {6, 1019, Reg, R::Policy, W},
-        {6, 1020, Reg, R::Trait, W},
-        {7, 1024, Reg, R::Trait, W},
-        {12, 1013, ListFill::RequirementCatalogue, R::Building, W},
-        {13, 1013, ListFill::ModifierCatalogue, R::Building, W},
-        {13, 1012, Reg, R::RequirementSet, W},
-    };
-    return fills;
+std::vector<std::string> SourceLines(const Registries& registries, const ListSource& source) {
+    switch (source.kind) {
+        case ListSource::Registry:
+            return registries.Get(source.registry).ComboLines(source.form);
+        case ListSource::ModifierCatalogue:
+            return CatalogueLines(registries.modifierTypes);
+        case ListSource::RequirementCatalogue:
+            return CatalogueLines(registries.requirementTypes);
+        case ListSource::None:
+            break;
+    }
+    return {};
+}
+
+std::uint64_t SourceRevision(const Registries& registries, const ListSource& source) {
+    return source.kind == ListSource::Registry ? registries.Get(source.registry).revision()
+                                               : registries.catalogueRevision;
 }
 
 }  // namespace vela

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "platform/form.h"
 
 namespace vela {
 
-class Form;
 class MessageSink;
 
 // Saves of a kind are refused once its registry holds this many entries, reference rows included.
@@ -45,10 +47,14 @@ class TypeRegistry {
     // Shows `text` with caption "超出上限" and returns false when the registry is full.
     bool CheckCapacity(MessageSink& sink, std::string_view text) const;
 
-    void FillCombo(Form& form, int id, ComboForm comboForm) const;
+    // The lines of a combo box that shows the registry in `comboForm`.
+    std::vector<std::string> ComboLines(ComboForm comboForm) const;
+    // Changes whenever an entry comes or goes.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     std::vector<RegistryEntry> entries_ = std::vector<RegistryEntry>(1);
+    std::uint64_t revision_ = NextRevision();
 };
 
 // A modifier or requirement type with the names of its up to eight arguments.
@@ -63,7 +69,7 @@ struct TypeRow {
 using TypeRowList = std::vector<TypeRow>;
 
 // Catalogue form: line i = element i.
-void FillCatalogueCombo(Form& form, int id, const TypeRowList& rows);
+std::vector<std::string> CatalogueLines(const TypeRowList& rows);
 
 enum class RegistryId {
     Building,
@@ -87,22 +93,34 @@ struct Registries {
         unit, civilization, agenda, boost, policy;
     TypeRowList modifierTypes;     // ModifierTypeRows
     TypeRowList requirementTypes;  // RequirementTypeRows
+    // Changes whenever the catalogues are read or released.
+    std::uint64_t catalogueRevision = NextRevision();
 
     TypeRegistry& Get(RegistryId id);
     const TypeRegistry& Get(RegistryId id) const;
     void Release();
 };
 
-// One combo box that the main window fills from a registry or catalogue.
-struct ListFill {
-    int page;  // the page's tab index
-    int control;
-    enum Source { Registry, ModifierCatalogue, RequirementCatalogue } source;
-    RegistryId registry;
-    ComboForm form;
+// Where the lines of a combo box come from when the program fills it.
+struct ListSource {
+    enum Kind { None, Registry, ModifierCatalogue, RequirementCatalogue } kind = None;
+    RegistryId registry = RegistryId::Building;
+    ComboForm form = ComboForm::WithNone;
+
+    bool operator==(const ListSource&) const = default;
+    bool operator<(const ListSource& o) const {
+        return std::tie(kind, registry, form) < std::tie(o.kind, o.registry, o.form);
+    }
 };
 
-// Every registry-backed combo of every page, in the order the lists are refilled.
-const std::vector<ListFill>& RegistryListFills();
+inline constexpr ListSource FromRegistry(RegistryId id, ComboForm form = ComboForm::WithNone) {
+    return {ListSource::Registry, id, form};
+}
+inline constexpr ListSource kModifierCatalogue{ListSource::ModifierCatalogue};
+inline constexpr ListSource kRequirementCatalogue{ListSource::RequirementCatalogue};
+
+// The lines of `source` as the registries hold them now, and the revision they have.
+std::vector<std::string> SourceLines(const Registries& registries, const ListSource& source);
+std::uint64_t SourceRevision(const Registries& registries, const ListSource& source);
 
 }  // namespace vela

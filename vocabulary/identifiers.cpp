@@ -1,11 +1,20 @@
 #include "vocabulary/identifiers.h"
 
+#include <algorithm>
+
 namespace vela {
 
 std::vector<std::string> IdentifierTable::Labels() const {
     std::vector<std::string> labels;
     labels.reserve(entries_.size());
     for (const IdentifierEntry& e : entries_) labels.emplace_back(e.label);
+    return labels;
+}
+
+std::vector<std::string_view> IdentifierTable::LabelViews(int first, int count) const {
+    std::vector<std::string_view> labels;
+    const int end = count < 0 ? size() : std::min(size(), first + count);
+    for (int i = std::max(first, 0); i < end; ++i) labels.push_back(Label(i));
     return labels;
 }
 

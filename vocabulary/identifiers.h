@@ -32,6 +32,9 @@ class IdentifierTable {
         return entries_[static_cast<std::size_t>(position)].label;
     }
     std::vector<std::string> Labels() const;
+    // The labels of `count` entries from `first` (all from there when count is negative), for
+    // the fixed lines of a combo box.
+    std::vector<std::string_view> LabelViews(int first = 0, int count = -1) const;
 
   private:
     std::span<const IdentifierEntry> entries_;

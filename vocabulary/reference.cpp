@@ -221,6 +221,7 @@ bool LoadReference(ReferenceDatabase& db, Registries& r, std::string& error) {
                     ReadRegistry(Ctisheng(), db, r.boost, error) &&
                     ReadRegistry(Czhengce(), db, r.policy, error);
     if (!ok) r.Release();
+    r.catalogueRevision = NextRevision();
     return ok;
 }
 

@@ -2,6 +2,101 @@
 
 namespace vela {
 
+ControlTemplate ControlTemplate::Items(std::vector<std::string_view> lines) const {
+    ControlTemplate c = *this;
+    c.items = std::move(lines);
+    return c;
+}
+ControlTemplate ControlTemplate::From(ListSource lines) const {
+    ControlTemplate c = *this;
+    c.source = lines;
+    return c;
+}
+ControlTemplate ControlTemplate::Text(std::string_view text) const {
+    ControlTemplate c = *this;
+    c.caption = text;
+    return c;
+}
+ControlTemplate ControlTemplate::Hidden() const {
+    ControlTemplate c = *this;
+    c.visible = false;
+    return c;
+}
+ControlTemplate ControlTemplate::Disabled() const {
+    ControlTemplate c = *this;
+    c.enabled = false;
+    return c;
+}
+ControlTemplate ControlTemplate::Checked() const {
+    ControlTemplate c = *this;
+    c.checked = true;
+    return c;
+}
+ControlTemplate ControlTemplate::Default() const {
+    ControlTemplate c = *this;
+    c.defaultButton = true;
+    return c;
+}
+ControlTemplate ControlTemplate::KeptOnReset() const {
+    ControlTemplate c = *this;
+    c.keepOnReset = true;
+    return c;
+}
+ControlTemplate ControlTemplate::InGroup(int radioGroup) const {
+    ControlTemplate c = *this;
+    c.group = radioGroup;
+    return c;
+}
+
+namespace {
+ControlTemplate Make(int id, ControlKind kind, std::string_view caption, int x, int y, int width,
+                     int height) {
+    ControlTemplate c;
+    c.id = id;
+    c.kind = kind;
+    c.caption = caption;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+}  // namespace
+
+ControlTemplate Label(std::string_view text, int x, int y, int width, int height) {
+    return Make(kNoId, ControlKind::Static, text, x, y, width, height);
+}
+ControlTemplate GroupBox(std::string_view text, int x, int y, int width, int height) {
+    return Make(kNoId, ControlKind::Group, text, x, y, width, height);
+}
+ControlTemplate EditBox(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Edit, "", x, y, width, height);
+}
+ControlTemplate FolderEditBox(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::FolderEdit, "", x, y, width, height);
+}
+ControlTemplate DropList(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::DropList, "", x, y, width, height);
+}
+ControlTemplate ComboBox(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Combo, "", x, y, width, height);
+}
+ControlTemplate ListBox(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::ListBox, "", x, y, width, height);
+}
+ControlTemplate CheckBox(int id, std::string_view text, int x, int y, int width, int height) {
+    return Make(id, ControlKind::CheckBox, text, x, y, width, height);
+}
+ControlTemplate RadioButton(int id, std::string_view text, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Radio, text, x, y, width, height);
+}
+ControlTemplate PushButton(int id, std::string_view text, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Button, text, x, y, width, height);
+}
+ControlTemplate TabStrip(int id, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Tab, "", x, y, width, height);
+}
+
 const ControlTemplate* DialogTemplate::Find(int id) const {
     if (id == kNoId) return nullptr;
     for (const ControlTemplate& c : controls)
@@ -18,8 +113,42 @@ void BuildControlModel(const DialogTemplate& dialog, ControlModel& model) {
         model.add(c.id, c.kind, captionIsText ? c.caption : std::string_view());
         for (std::string_view item : c.items) model.addItem(c.id, item);
         if (!c.items.empty() && c.kind != ControlKind::ListBox) model.select(c.id, 0);
+        model.setChecked(c.id, c.checked);
         model.setVisible(c.id, c.visible);
         model.setEnabled(c.id, c.enabled);
+    }
+}
+
+void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.id == kNoId || c.keepOnReset) continue;
+        switch (c.kind) {
+            case ControlKind::Edit:
+            case ControlKind::FolderEdit:
+                form.setText(c.id, c.caption);
+                break;
+            case ControlKind::Combo:
+            case ControlKind::DropList:
+                // A combo with no lines (none filled in yet) shows an empty edit field.
+                form.select(c.id, 0);
+                break;
+            case ControlKind::ListBox: {
+                std::vector<std::string> lines(c.items.begin(), c.items.end());
+                form.setItems(c.id, lines);
+                break;
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::Radio:
+                form.setChecked(c.id, c.checked);
+                break;
+            case ControlKind::Static:
+            case ControlKind::Button:
+            case ControlKind::Group:
+            case ControlKind::Tab:
+                break;
+        }
+        form.setEnabled(c.id, c.enabled);
+        form.setVisible(c.id, c.visible);
     }
 }
 

@@ -8,31 +8,62 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "store/type_registry.h"
 
 namespace vela {
 
 class CProject;
 class MessageSink;
+struct PageState;
 struct Registries;
 
 inline constexpr int kNoId = -1;  // a static label the program never addresses
 
+// One control of a dialog template: everything the control is when the page is built and after
+// every reset. Made with the builders below and their modifiers:
+//   DropList(1025, 63, 133, 153, 47).From(FromRegistry(RegistryId::Building))
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::Static;
     std::string_view caption;                  // label, button text, or the initial text of an edit
     int x = 0, y = 0, width = 0, height = 0;   // dialog units
     std::vector<std::string_view> items = {};  // fixed lines of a combo, list box or tab strip
+    ListSource source = {};                    // lines the program fills in from a registry
     bool visible = true;
     bool enabled = true;
+    bool checked = false;  // a check box or radio button ticked at the start and after a reset
     bool defaultButton = false;
-    int group = 0;  // radio buttons of one group exclude each other
+    bool keepOnReset = false;  // a reset leaves the control as it is
+    int group = 0;             // radio buttons of one group exclude each other
+
+    ControlTemplate Items(std::vector<std::string_view> lines) const;
+    ControlTemplate From(ListSource lines) const;
+    ControlTemplate Text(std::string_view text) const;
+    ControlTemplate Hidden() const;
+    ControlTemplate Disabled() const;
+    ControlTemplate Checked() const;
+    ControlTemplate Default() const;
+    ControlTemplate KeptOnReset() const;
+    ControlTemplate InGroup(int radioGroup) const;
 };
+
+// Builders: an ID, then the position and size in dialog units.
+ControlTemplate Label(std::string_view text, int x, int y, int width, int height);
+ControlTemplate GroupBox(std::string_view text, int x, int y, int width, int height);
+ControlTemplate EditBox(int id, int x, int y, int width, int height);
+ControlTemplate FolderEditBox(int id, int x, int y, int width, int height);
+ControlTemplate DropList(int id, int x, int y, int width, int height);  // no edit field
+ControlTemplate ComboBox(int id, int x, int y, int width, int height);  // with an edit field
+ControlTemplate ListBox(int id, int x, int y, int width, int height);
+ControlTemplate CheckBox(int id, std::string_view text, int x, int y, int width, int height);
+ControlTemplate RadioButton(int id, std::string_view text, int x, int y, int width, int height);
+ControlTemplate PushButton(int id, std::string_view text, int x, int y, int width, int height);
+ControlTemplate TabStrip(int id, int x, int y, int width, int height);
 
 struct DialogTemplate {
     int resource = 0;            // the dialog resource number
     std::string_view className;  // DLG_JianZhu, ...
-    std::string_view caption;    // tab caption, or the window caption of the main window
+    std::string_view caption;    // the window caption (the main window's; pages have none)
     int width = 0, height = 0;   // dialog units
     std::string_view fontName;
     int fontPoints = 8;
@@ -43,6 +74,11 @@ struct DialogTemplate {
 
 // Makes the headless form of a template: every control with an ID, in its initial state.
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model);
+
+// Puts every control with an ID back into its template state: the initial text of an edit, the
+// first line of a list, the initial check, enabled and visible state; list boxes lose their
+// lines. Controls marked KeptOnReset stay as they are.
+void ResetToTemplate(const DialogTemplate& dialog, Form& form);
 
 enum class UserAction {
     Click,        // a button, check box or radio button was clicked (its state already changed)
@@ -71,10 +107,15 @@ class Page {
     Form& form() { return *form_; }
     bool attached() const { return form_ != nullptr; }
 
-    // Puts every control back into its state after a reset.
-    virtual void Reset() {}
+    // Puts every control back into its template state; pages with state of their own extend it.
+    virtual void Reset() { ResetToTemplate(dialog_, *form_); }
     // Runs the handler of a user action. Setting controls from code never comes here.
     virtual void OnUserAction(int /*id*/, UserAction /*action*/, int /*line*/) {}
+    // What the page keeps beside its controls; null for pages that keep nothing.
+    virtual PageState* state() { return nullptr; }
+    // After a record has been shown: the page brings what depends on its fields in line (which
+    // controls are enabled, say).
+    virtual void Shown() {}
 
   protected:
     PageContext& context() { return context_; }
@@ -85,8 +126,10 @@ class Page {
     Form* form_ = nullptr;
 };
 
-// The fourteen pages in tab order (index = record kind).
-std::vector<std::unique_ptr<Page>> CreatePages(PageContext& context);
+template <class P>
+std::unique_ptr<Page> MakePage(PageContext& context) {
+    return std::make_unique<P>(context);
+}
 
 // The user's own actions on a form, as the user performs them: the control changes, then the
 // page's handler runs. Used by the script runner; the widgets do the same through their signals.

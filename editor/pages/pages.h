@@ -1,21 +1,9 @@
-// The page classes, one per tab.
+// The picture pages, and the pages still to come.
 #pragma once
 
 #include "editor/pages/page.h"
 
 namespace vela {
-
-// Tab 0: the building page (dialog 130).
-class DLG_JianZhu : public Page {
-  public:
-    explicit DLG_JianZhu(PageContext& context);
-    static const DialogTemplate& Template();
-
-    void Reset() override;
-    void OnUserAction(int id, UserAction action, int line) override;
-    // "确  定": checks the required texts, saves, then runs the after-save step.
-    void OnConfirm();
-};
 
 // Tabs 8 to 11: the picture pages, one button each that does nothing.
 class DLG_WenMingTu : public Page {
@@ -36,10 +24,20 @@ class DLG_QiTaTu : public Page {
 };
 
 // Pages whose controls are still to come: an empty dialog of their resource.
+template <int Resource>
 class PendingPage : public Page {
   public:
-    PendingPage(const DialogTemplate& dialog, PageContext& context) : Page(dialog, context) {}
+    explicit PendingPage(PageContext& context) : Page(Template(), context) {}
+    static const DialogTemplate& Template();
 };
-const DialogTemplate& PendingTemplate(int tab);
+using DLG_QiGuan = PendingPage<131>;
+using DLG_WenMing = PendingPage<132>;
+using DLG_LingXiu = PendingPage<133>;
+using DLG_KeJi = PendingPage<134>;
+using DLG_DanWei = PendingPage<140>;
+using DLG_ZhengCe = PendingPage<141>;
+using DLG_XinTiao = PendingPage<142>;
+using DLG_TiaoJian = PendingPage<156>;
+using DLG_TeXing = PendingPage<157>;
 
 }  // namespace vela

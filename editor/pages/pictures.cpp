@@ -1,25 +1,23 @@
 #include "editor/pages/pages.h"
-#include "store/record_block.h"
 
 namespace vela {
 namespace {
 
-DialogTemplate PictureTemplate(int tab, int resource, std::string_view className,
-                               std::string_view button, int x, int y) {
-    return {resource,
-            className,
-            KindCaption(tab),
-            480,
-            250,
-            "MS Shell Dlg",
-            8,
-            {{1001, ControlKind::Button, button, x, y, 50, 14}}};
+DialogTemplate PictureTemplate(int resource, std::string_view className, std::string_view button,
+                               int x, int y) {
+    return {.resource = resource,
+            .className = className,
+            .width = 480,
+            .height = 250,
+            .fontName = "MS Shell Dlg",
+            .fontPoints = 8,
+            .controls = {PushButton(1001, button, x, y, 50, 14)}};
 }
 
-const DialogTemplate kWenMingTu = PictureTemplate(8, 143, "DLG_WenMingTu", "文明图片", 118, 87);
-const DialogTemplate kLingXiuTu = PictureTemplate(9, 144, "DLG_LingXiuTu", "领袖图片", 135, 70);
-const DialogTemplate kDanWeiTu = PictureTemplate(10, 152, "DLG_DanWeiTu", "单位图片", 122, 75);
-const DialogTemplate kQiTaTu = PictureTemplate(11, 153, "DLG_QiTaTu", "其他图片", 117, 78);
+const DialogTemplate kWenMingTu = PictureTemplate(143, "DLG_WenMingTu", "文明图片", 118, 87);
+const DialogTemplate kLingXiuTu = PictureTemplate(144, "DLG_LingXiuTu", "领袖图片", 135, 70);
+const DialogTemplate kDanWeiTu = PictureTemplate(152, "DLG_DanWeiTu", "单位图片", 122, 75);
+const DialogTemplate kQiTaTu = PictureTemplate(153, "DLG_QiTaTu", "其他图片", 117, 78);
 
 }  // namespace
 

@@ -12,10 +12,22 @@ void ShowMessageBox(QWidget* owner, const QString& caption, const QString& text)
     box.exec();
 }
 
-void QtMessageSink::Show(std::string_view caption, std::string_view text) {
+QWidget* QtMessageSink::Owner() const {
     // Start-up messages come before the window is shown; those stand on their own.
-    QWidget* owner = owner_ && owner_->isVisible() ? owner_.data() : nullptr;
-    ShowMessageBox(owner, ToQString(caption), ToQString(text));
+    return owner_ && owner_->isVisible() ? owner_.data() : nullptr;
+}
+
+void QtMessageSink::Show(std::string_view caption, std::string_view text) {
+    ShowMessageBox(Owner(), ToQString(caption), ToQString(text));
+}
+
+bool QtMessageSink::Ask(std::string_view caption, std::string_view text) {
+    QMessageBox box(QMessageBox::Question, ToQString(caption), ToQString(text),
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setTextFormat(Qt::PlainText);
+    // A slip of the Enter key must not answer a question that may cost work.
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 }  // namespace vela

@@ -1,4 +1,5 @@
-// Message boxes on screen: the caption, the text and a single OK button, modal.
+// Message boxes on screen: the caption, the text and a single OK button, modal; questions with
+// Yes and No.
 #pragma once
 
 #include <QPointer>
@@ -19,8 +20,10 @@ class QtMessageSink : public MessageSink {
     // The window the boxes are centred on while it is shown.
     void setOwner(QWidget* owner) { owner_ = owner; }
     void Show(std::string_view caption, std::string_view text) override;
+    bool Ask(std::string_view caption, std::string_view text) override;
 
   private:
+    QWidget* Owner() const;
     QPointer<QWidget> owner_;
 };
 

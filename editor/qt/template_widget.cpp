@@ -131,10 +131,19 @@ void TemplateWidget::Build() {
                 list->setSelectionMode(QAbstractItemView::SingleSelection);
                 for (std::string_view item : c.items) list->addItem(ToQString(item));
                 // The program's own changes run blocked, so any change seen here is the user's.
-                connect(list, &QListWidget::itemSelectionChanged, this, [this, id, list] {
+                // A click on the line already selected changes nothing, yet is a pick too.
+                const std::size_t index = controls_.size();
+                connect(list, &QListWidget::itemSelectionChanged, this, [this, id, list, index] {
                     const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+                    controls_[index].selectionChanged = true;
                     if (!rows.isEmpty()) Dispatch(id, UserAction::Select, rows.first().row());
                 });
+                connect(list, &QListWidget::itemClicked, this,
+                        [this, id, list, index](QListWidgetItem* item) {
+                            const bool changed = controls_[index].selectionChanged;
+                            controls_[index].selectionChanged = false;
+                            if (!changed) Dispatch(id, UserAction::Select, list->row(item));
+                        });
                 connect(list, &QListWidget::itemDoubleClicked, this,
                         [this, id, list](QListWidgetItem* item) {
                             Dispatch(id, UserAction::DoubleClick, list->row(item));
@@ -193,6 +202,8 @@ void TemplateWidget::Build() {
         }
         built.widget->setVisible(c.visible);
         built.widget->setEnabled(c.enabled);
+        if (c.kind == K::CheckBox || c.kind == K::Radio)
+            static_cast<QAbstractButton*>(built.widget)->setChecked(c.checked);
         if (built.browse) {
             built.browse->setVisible(c.visible);
             built.browse->setEnabled(c.enabled);

@@ -34,6 +34,8 @@ struct BuiltControl {
     QToolButton* browse = nullptr;      // FolderEdit: the "..." button at its right
     QWidget* pane = nullptr;            // Tab: the area under the tab bar, if one was given
     QStringListModel* lines = nullptr;  // Combo, DropList
+    bool sharedLines = false;           // `lines` is a list other combos show too
+    bool selectionChanged = false;      // ListBox: the press that precedes a click changed it
     QString text;                       // ListBox, Tab: a text no widget shows
 };
 

@@ -2,13 +2,16 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QToolButton>
+#include <map>
 
 #include "editor/qt/template_widget.h"
 #include "editor/qt/utf8.h"
@@ -42,6 +45,42 @@ void SelectRow(QListWidget* list, int row) {
 void RestoreCombo(QComboBox* combo, int line, const QString& editText) {
     combo->setCurrentIndex(line);
     if (combo->isEditable() && combo->currentText() != editText) combo->setEditText(editText);
+}
+
+// One Qt model per shared list, made when a combo first shows it and refreshed once per change
+// of the list, however many combos show it.
+QStringListModel* SharedModel(const SharedLines& lines) {
+    struct Entry {
+        QPointer<QStringListModel> model;
+        std::uint64_t revision = 0;
+    };
+    static std::map<std::uint64_t, Entry> models;
+    Entry& entry = models[lines.id()];
+    if (!entry.model) {
+        entry.model = new QStringListModel(QCoreApplication::instance());
+        entry.revision = 0;
+    }
+    if (entry.revision != lines.revision()) {
+        QStringList values;
+        values.reserve(static_cast<qsizetype>(lines.lines().size()));
+        for (const std::string& line : lines.lines()) values.append(ToQString(line));
+        entry.model->setStringList(values);
+        entry.revision = lines.revision();
+    }
+    return entry.model;
+}
+
+// A combo about to change its own lines stops showing a shared list and takes a copy.
+void OwnLines(BuiltControl& c) {
+    if (!c.sharedLines) return;
+    auto* combo = static_cast<QComboBox*>(c.widget);
+    const int line = combo->currentIndex();
+    const QString editText = combo->currentText();
+    auto* own = new QStringListModel(c.lines->stringList(), combo);
+    combo->setModel(own);
+    c.lines = own;
+    c.sharedLines = false;
+    RestoreCombo(combo, line, editText);
 }
 
 int Adjusted(int selected, int removed) {
@@ -196,6 +235,7 @@ void WidgetForm::addItem(int id, std::string_view text) {
     const QSignalBlocker blocker(c->widget);
     const QString value = ToQString(text);
     if (IsCombo(*c)) {
+        OwnLines(*c);
         auto* combo = static_cast<QComboBox*>(c->widget);
         const int line = combo->currentIndex();
         const QString editText = combo->currentText();
@@ -218,6 +258,7 @@ void WidgetForm::setItems(int id, const std::vector<std::string>& lines) {
     values.reserve(static_cast<qsizetype>(lines.size()));
     for (const std::string& line : lines) values.append(ToQString(line));
     if (IsCombo(*c)) {
+        OwnLines(*c);
         auto* combo = static_cast<QComboBox*>(c->widget);
         c->lines->setStringList(values);
         RestoreCombo(combo, -1, QString());
@@ -237,6 +278,7 @@ void WidgetForm::removeItem(int id, int line) {
     if (!c || line < 0 || line >= itemCount(id)) return;
     const QSignalBlocker blocker(c->widget);
     if (IsCombo(*c)) {
+        OwnLines(*c);
         auto* combo = static_cast<QComboBox*>(c->widget);
         const int selected = combo->currentIndex();
         const QString editText = combo->currentText();
@@ -250,6 +292,20 @@ void WidgetForm::removeItem(int id, int line) {
     } else if (c->source->kind == K::Tab) {
         static_cast<QTabBar*>(c->widget)->removeTab(line);
     }
+}
+
+void WidgetForm::shareLines(int id, const SharedLines& lines) {
+    BuiltControl* c = widget_.find(id);
+    if (!c || !IsCombo(*c)) return;
+    auto* combo = static_cast<QComboBox*>(c->widget);
+    const QSignalBlocker blocker(combo);
+    QStringListModel* model = SharedModel(lines);
+    if (c->lines != model) {
+        combo->setModel(model);
+        c->lines = model;
+        c->sharedLines = true;
+    }
+    RestoreCombo(combo, -1, QString());
 }
 
 bool WidgetForm::checked(int id) const {

@@ -23,6 +23,7 @@ class WidgetForm : public Form {
     void clearItems(int id) override;
     void addItem(int id, std::string_view text) override;
     void setItems(int id, const std::vector<std::string>& lines) override;
+    void shareLines(int id, const SharedLines& lines) override;
     void removeItem(int id, int line) override;
     bool checked(int id) const override;
     void setChecked(int id, bool checked) override;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "editor/kinds.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
 #include "vocabulary/identifiers.h"
@@ -26,7 +27,8 @@ class PackageTest : public ::testing::Test {
     std::unique_ptr<CProject> ProjectWithoutRows() {
         RecordBlock unknown = MakeNamedBlock(RecordKind::Building, 2, {"Q"});
         unknown.setKind(57);
-        return CProject::FromBytes(testing::FileOf({
+        return CProject::FromBytes(Kinds(),
+                                   testing::FileOf({
                                        MakeNamedBlock(RecordKind::CivilizationPicture, 0, {"P"}),
                                        MakeNamedBlock(RecordKind::OtherPicture, 1, {"O"}),
                                        unknown,
@@ -88,7 +90,7 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
 }
 
 TEST_F(PackageTest, EmptyProjectWritesNothing) {
-    CProject project(registries, messages, nullptr);
+    CProject project(Kinds(), registries, messages, nullptr);
     EXPECT_EQ(project.Generate(Identity()).code, GenerateResult::Empty);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
@@ -219,13 +221,13 @@ TEST(LookupTest, PositionsOutsideTheirListAreCountedAsSkipped) {
 }
 
 TEST(LookupTest, RecordLabelsNameThePositionPageAndName) {
-    EXPECT_EQ(RecordLabel(0, MakeNamedBlock(RecordKind::Building, 0, {"Harbor2"})),
+    EXPECT_EQ(RecordLabel(Kinds(), 0, MakeNamedBlock(RecordKind::Building, 0, {"Harbor2"})),
               "第1条记录（建筑 Harbor2）");
     RecordBlock tech = testing::MakeBlock(RecordKind::TechCivic, 0, [](PayloadWriter& w) {
         w.PutInt(1);
         w.PutString("Code2");
     });
-    EXPECT_EQ(RecordLabel(4, tech), "第5条记录（科技市政 Code2）");
+    EXPECT_EQ(RecordLabel(Kinds(), 4, tech), "第5条记录（科技市政 Code2）");
     GenerateResult result;
     result.skippedRecords = {"第1条记录（建筑 A）"};
     EXPECT_NE(result.WarningText().find("第1条记录（建筑 A）"), std::string::npos);

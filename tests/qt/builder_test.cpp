@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/kinds.h"
 #include "editor/qt/template_widget.h"
 #include "editor/qt/vela_window.h"
 #include "platform/messages.h"
@@ -29,29 +30,30 @@ using K = ControlKind;
 
 const DialogTemplate& TestDialog() {
     static const DialogTemplate dialog = {
-        900,
-        "DLG_Test",
-        "测试",
-        200,
-        130,
-        "MS Shell Dlg",
-        8,
-        {
-            {kNoId, K::Group, "组", 2, 2, 196, 124},
-            {kNoId, K::Static, "标签：", 5, 5, 40, 8},
-            {10, K::Button, "确  定", 5, 110, 50, 14, {}, true, true, true},
-            {11, K::CheckBox, "食物", 5, 20, 40, 10},
-            {12, K::Edit, "1", 50, 18, 40, 14, {}, true, false},
-            {13, K::Radio, "甲", 5, 40, 30, 10, {}, true, true, false, 1},
-            {14, K::Radio, "乙", 40, 40, 30, 10, {}, true, true, false, 1},
-            {15, K::Radio, "丙", 75, 40, 30, 10, {}, true, true, false, 2},
-            {20, K::Combo, "", 110, 5, 80, 60, {"一", "二", "三"}},
-            {21, K::DropList, "", 110, 22, 80, 60, {"甲", "乙", "丙"}},
-            {22, K::ListBox, "", 110, 40, 80, 50, {"a", "b", "c"}},
-            {23, K::Tab, "", 5, 55, 100, 30, {"页一", "页二", "页三"}},
-            {24, K::FolderEdit, "", 5, 92, 100, 11},
-            {25, K::Static, "隐藏", 60, 110, 40, 8, {}, false},
-        },
+        .resource = 900,
+        .className = "DLG_Test",
+        .caption = "测试",
+        .width = 200,
+        .height = 130,
+        .fontName = "MS Shell Dlg",
+        .fontPoints = 8,
+        .controls =
+            {
+                GroupBox("组", 2, 2, 196, 124),
+                Label("标签：", 5, 5, 40, 8),
+                PushButton(10, "确  定", 5, 110, 50, 14).Default(),
+                CheckBox(11, "食物", 5, 20, 40, 10),
+                EditBox(12, 50, 18, 40, 14).Text("1").Disabled(),
+                RadioButton(13, "甲", 5, 40, 30, 10).InGroup(1),
+                RadioButton(14, "乙", 40, 40, 30, 10).InGroup(1),
+                RadioButton(15, "丙", 75, 40, 30, 10).InGroup(2),
+                ComboBox(20, 110, 5, 80, 60).Items({"一", "二", "三"}),
+                DropList(21, 110, 22, 80, 60).Items({"甲", "乙", "丙"}),
+                ListBox(22, 110, 40, 80, 50).Items({"a", "b", "c"}),
+                TabStrip(23, 5, 55, 100, 30).Items({"页一", "页二", "页三"}),
+                FolderEditBox(24, 5, 92, 100, 11),
+                Label("隐藏", 60, 110, 40, 8).Hidden(),
+            },
     };
     return dialog;
 }
@@ -373,8 +375,8 @@ void BuilderTest::formMatchesHeadlessModelAndRunsNoHandler() {
 
 void BuilderTest::yieldBoxesEnableTheirEdits() {
     FakeContext context;
-    std::vector<std::unique_ptr<Page>> pages = CreatePages(context);
-    Page& building = *pages[0];
+    std::unique_ptr<Page> page = Kinds()[0].page(context);
+    Page& building = *page;
     TemplateWidget widget(building.dialog(), [&building](int id, UserAction action, int line) {
         building.OnUserAction(id, action, line);
     });

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include "editor/kinds.h"
 #include "platform/file.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
@@ -34,24 +35,17 @@ class ProjectTest : public ::testing::Test {
         auto opened = ProjectFile::Open(dir / "vela.dat");
         ASSERT_TRUE(opened.file);
         file = std::move(opened.file);
-        project = CProject::Load(*file, registries, messages);
+        project = CProject::Load(Kinds(), *file, registries, messages);
         ASSERT_TRUE(project);
         project->SetWindow(&window);
     }
 
-    // Saves a record led by the strings E and C, registered like a building.
+    // Saves a record led by the strings E and C, registered as its kind registers.
     bool Save(const std::string& name, RecordKind kind = RecordKind::Building) {
-        SaveRules rules;
-        rules.kind = kind;
-        rules.capacity = &registries.building;
-        rules.capacityText = "超出本软件所能容纳的建筑和奇观数量，请新建工程或手动添加！";
-        return project->SaveRecord(
-            rules,
-            [&](PayloadWriter& w) {
-                w.PutString(name);
-                w.PutString(name + "名");
-            },
-            [&] { registries.building.Register("BUILDING_" + name, name + "名"); });
+        return project->SaveRecord(Kinds()[static_cast<std::size_t>(kind)], [&](PayloadWriter& w) {
+            w.PutString(name);
+            w.PutString(name + "名");
+        });
     }
 
     // Save, then the after-save step, as a page's OK button does.
@@ -272,12 +266,10 @@ TEST_F(ProjectTest, OverflowRefusesTheSaveAndChangesNothing) {
     SaveAndCommit("A");
     const auto before = FileBytes();
     const int entries = registries.building.count();
-    bool stored = false;
-    SaveRules rules;
-    EXPECT_FALSE(project->SaveRecord(
-        rules, [](PayloadWriter& w) { w.PutString(std::string(5000, 'x')); },
-        [&] { stored = true; }));
-    EXPECT_FALSE(stored);
+    EXPECT_FALSE(project->SaveRecord(Kinds()[0], [](PayloadWriter& w) {
+        w.PutString("A");
+        w.PutString(std::string(5000, 'x'));
+    }));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].first, "内容过于复杂");
     EXPECT_EQ(messages.messages[0].second, "您填写的内容过多或过于复杂，请精简后再试！");

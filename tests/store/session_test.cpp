@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "editor/kinds.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
 
@@ -32,7 +33,7 @@ class SessionTest : public ::testing::Test {
 };
 
 TEST_F(SessionTest, NoFileStartsAnEmptyProject) {
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
@@ -46,7 +47,7 @@ TEST_F(SessionTest, NoFileStartsAnEmptyProject) {
 
 TEST_F(SessionTest, ExistingProjectIsLoadedAfterTheReferenceRows) {
     WriteBytes(path, FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"})}));
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     EXPECT_EQ(session.project()->count(), 1);
     EXPECT_EQ(session.project()->cursor(), 1);
@@ -70,7 +71,7 @@ std::pair<int, std::string> OpenInOtherProcess(const std::filesystem::path& path
         Registries registries;
         FakeWindow window;
         RecordingMessageSink messages;
-        ProjectSession session(registries, window, messages, path);
+        ProjectSession session(Kinds(), registries, window, messages, path);
         const int code = session.Open();
         const std::string text = messages.messages.empty() ? "" : messages.messages[0].second;
         (void)!::write(pipeFds[1], text.data(), text.size());
@@ -89,14 +90,14 @@ std::pair<int, std::string> OpenInOtherProcess(const std::filesystem::path& path
 TEST_F(SessionTest, SecondCopyIsRefused) {
     const auto bytes = FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"})});
     WriteBytes(path, bytes);
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     EXPECT_EQ(OpenInOtherProcess(path), (std::pair<int, std::string>{1, "打开工程失败！"}));
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST_F(SessionTest, SecondCopyOnAnEmptyProjectIsRefused) {
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     EXPECT_EQ(OpenInOtherProcess(path), (std::pair<int, std::string>{1, "新建工程失败！"}));
 }
@@ -104,7 +105,7 @@ TEST_F(SessionTest, SecondCopyOnAnEmptyProjectIsRefused) {
 TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {
     WriteBytes(path, FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"}),
                              MakeNamedBlock(RecordKind::Unit, 1, {"U", "V"})}));
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     ASSERT_EQ(registries.building.count(), 4);
     CProject* before = session.project();
@@ -119,14 +120,13 @@ TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {
     EXPECT_EQ(window.refills, 2);
 
     // The next save goes to offset 0.
-    SaveRules rules;
-    ASSERT_TRUE(session.project()->SaveRecord(
-        rules, [](PayloadWriter& w) { w.PutString("Z"); }, nullptr));
+    ASSERT_TRUE(
+        session.project()->SaveRecord(Kinds()[0], [](PayloadWriter& w) { w.PutString("Z"); }));
     EXPECT_EQ(ReadBytes(path), FileOf({MakeNamedBlock(RecordKind::Building, 0, {"Z"})}));
 }
 
 TEST_F(SessionTest, CloseReleasesEverything) {
-    ProjectSession session(registries, window, messages, path);
+    ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     session.Close();
     EXPECT_EQ(session.project(), nullptr);

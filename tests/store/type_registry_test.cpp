@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/form.h"
 #include "platform/messages.h"
 
@@ -54,39 +56,38 @@ TEST(TypeRegistryTest, ThreeComboForms) {
     TypeRegistry registry;
     registry.Reset(ReferenceRows(2));
     registry.Register("BUILDING_Own", "自建");
-    ControlModel form;
-    form.add(1, ControlKind::Combo);
-    form.add(2, ControlKind::Combo);
-    form.add(3, ControlKind::DropList);
-    registry.FillCombo(form, 1, ComboForm::WithNone);
-    registry.FillCombo(form, 2, ComboForm::WithoutNone);
-    EXPECT_EQ(form.items(1), (std::vector<std::string>{"无", "参考1", "参考2", "自建"}));
-    EXPECT_EQ(form.items(2), (std::vector<std::string>{"参考1", "参考2", "自建"}));
-    EXPECT_EQ(form.selection(1), 0);
-    EXPECT_EQ(form.selection(2), 0);
+    EXPECT_EQ(registry.ComboLines(ComboForm::WithNone),
+              (std::vector<std::string>{"无", "参考1", "参考2", "自建"}));
+    EXPECT_EQ(registry.ComboLines(ComboForm::WithoutNone),
+              (std::vector<std::string>{"参考1", "参考2", "自建"}));
 
     TypeRowList rows(2);
     rows[0].name = "修改产出";
     rows[1].name = "增加战斗力";
-    FillCatalogueCombo(form, 3, rows);
-    EXPECT_EQ(form.items(3), (std::vector<std::string>{"修改产出", "增加战斗力"}));
-    EXPECT_EQ(form.selection(3), 0);
+    EXPECT_EQ(CatalogueLines(rows), (std::vector<std::string>{"修改产出", "增加战斗力"}));
 
     TypeRegistry empty;
-    empty.FillCombo(form, 1, ComboForm::WithNone);
-    EXPECT_EQ(form.items(1), std::vector<std::string>{"无"});
+    EXPECT_EQ(empty.ComboLines(ComboForm::WithNone), std::vector<std::string>{"无"});
 }
 
-TEST(TypeRegistryTest, ListFillsCoverEveryRegistryCombo) {
-    const auto& fills = RegistryListFills();
-    ASSERT_EQ(fills.size(), 46u);
-    EXPECT_EQ(fills.front().page, 0);
-    EXPECT_EQ(fills.front().control, 1023);
-    EXPECT_EQ(fills[17].registry, RegistryId::Agenda);  // leader 1014, without "无"
-    EXPECT_EQ(fills[17].form, ComboForm::WithoutNone);
-    EXPECT_EQ(fills[43].source, ListFill::RequirementCatalogue);
-    EXPECT_EQ(fills[44].source, ListFill::ModifierCatalogue);
-    EXPECT_EQ(fills.back().registry, RegistryId::RequirementSet);
+TEST(TypeRegistryTest, EveryChangeGivesANewRevision) {
+    Registries registries;
+    std::set<std::uint64_t> seen;
+    auto fresh = [&](const ListSource& source) {
+        return seen.insert(SourceRevision(registries, source)).second;
+    };
+    const ListSource buildings = FromRegistry(RegistryId::Building);
+    EXPECT_TRUE(fresh(buildings));
+    EXPECT_FALSE(fresh(buildings));  // unchanged
+    registries.building.Reset(ReferenceRows(2));
+    EXPECT_TRUE(fresh(buildings));
+    registries.building.Register("BUILDING_Own", "自建");
+    EXPECT_TRUE(fresh(buildings));
+    EXPECT_TRUE(fresh(kModifierCatalogue));
+    registries.Release();
+    EXPECT_TRUE(fresh(buildings));
+    EXPECT_TRUE(fresh(kModifierCatalogue));
+    EXPECT_EQ(SourceLines(registries, buildings), std::vector<std::string>{"无"});
 }
 
 }  // namespace

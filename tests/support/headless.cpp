@@ -11,11 +11,13 @@ HeadlessEditor::HeadlessEditor(const std::filesystem::path& folder, std::string 
           },
           folder / "vela.dat") {
     BuildControlModel(CVelaDlg::MainTemplate(), mainForm);
+    mainForm.setStrict(true);
     dlg.AttachMainForm(mainForm);
     dlg.AttachPageHost(*this);
     for (int i = 0; i < kPageCount; ++i) {
         auto form = std::make_unique<ControlModel>();
         BuildControlModel(dlg.page(i).dialog(), *form);
+        form->setStrict(true);
         dlg.page(i).Attach(*form);
         pageForms.push_back(std::move(form));
     }

@@ -10,12 +10,17 @@
 
 namespace vela::testing {
 
-// Records every message; with `echo` also prints it as the program's script mode does.
+// Records every message and question; with `echo` also prints them as the program's script mode
+// does.
 class EditorMessages : public RecordingMessageSink {
   public:
     void Show(std::string_view caption, std::string_view text) override {
         RecordingMessageSink::Show(caption, text);
         if (echo) StdoutMessageSink().Show(caption, text);
+    }
+    bool Ask(std::string_view caption, std::string_view text) override {
+        if (echo) StdoutMessageSink().Ask(caption, text);
+        return RecordingMessageSink::Ask(caption, text);
     }
     bool echo = false;
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/kinds.h"
 #include "vocabulary/reference.h"
 
 namespace vela::testing {
@@ -30,11 +31,8 @@ TempDir::~TempDir() {
 }
 
 void FakeWindow::ShowRecord(const RecordBlock& block) {
-    PayloadReader reader(block);
-    if (block.kind() == static_cast<std::int32_t>(RecordKind::TechCivic) ||
-        block.kind() == static_cast<std::int32_t>(RecordKind::PolicyGovernment))
-        reader.GetInt();
-    shownRecords.push_back(reader.GetString());
+    if (const KindSpec* spec = SpecOf(Kinds(), block.kind()))
+        shownRecords.push_back(ReadLeadingNames(*spec, block).name);
 }
 
 void FakeWindow::ResetPages() {

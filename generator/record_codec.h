@@ -1,0 +1,95 @@
+// The save and show of a record kind, derived from its layout: the one object the table of kinds
+// holds for them.
+#pragma once
+
+#include <vector>
+
+#include "generator/record_layout.h"
+#include "store/kinds.h"
+#include "store/record_block.h"
+
+namespace vela {
+
+// What a page keeps beside its controls (the requirement rows of a requirement set, say).
+// A save takes it from the page; a show gives it back.
+struct PageState {
+    virtual ~PageState() = default;
+};
+
+// The page state of a kind whose record has fields kept by the page (`Kept`): the record itself,
+// of which only those fields matter.
+template <class R>
+struct RecordState : PageState {
+    R record;
+};
+
+class RecordCodec {
+  public:
+    virtual ~RecordCodec() = default;
+
+    // Page -> payload: the page's controls and the state it keeps beside them, then the fields
+    // the save works out itself (trait links, say) from the registries.
+    virtual void Compose(const Form& page, const PageState* state, const Registries& registries,
+                         PayloadWriter& out) const = 0;
+    // Payload -> page: the controls of a page that has just been reset, and its state.
+    virtual void Show(const RecordBlock& block, Form& page, PageState* state) const = 0;
+    // The controls the fields use, for the checks that hold the page template to the record.
+    virtual std::vector<ControlUse> Uses() const = 0;
+
+    // For the tests every kind plugs into: a block whose every field is away from its default
+    // (seed 0, or another such record with seed 1), or the default record (seed -1).
+    virtual RecordBlock Sample(int seed, const Registries& registries) const = 0;
+    // The block decoded and encoded again.
+    virtual RecordBlock Reencode(const RecordBlock& block) const = 0;
+};
+
+template <class R, class L>
+class Codec final : public RecordCodec {
+  public:
+    using Prepare = void (*)(R& record, const Registries& registries);
+
+    constexpr Codec(RecordKind kind, const L& layout, Prepare prepare = nullptr)
+        : kind_(kind), layout_(layout), prepare_(prepare) {}
+
+    const L& layout() const { return layout_; }
+    R Decode(const RecordBlock& block) const { return DecodeRecord<R>(layout_, block); }
+
+    void Compose(const Form& page, const PageState* state, const Registries& registries,
+                 PayloadWriter& out) const override {
+        R record{};
+        if (const auto* kept = dynamic_cast<const RecordState<R>*>(state)) record = kept->record;
+        layout_.Read(page, record);
+        if (prepare_) prepare_(record, registries);
+        layout_.Encode(record, out);
+    }
+    void Show(const RecordBlock& block, Form& page, PageState* state) const override {
+        const R record = Decode(block);
+        layout_.Show(record, page);
+        if (auto* kept = dynamic_cast<RecordState<R>*>(state)) kept->record = record;
+    }
+    std::vector<ControlUse> Uses() const override { return layout_.Uses(); }
+    RecordBlock Sample(int seed, const Registries& registries) const override {
+        R record{};
+        if (seed >= 0) layout_.Sample(record, seed);
+        if (prepare_) prepare_(record, registries);
+        return Encoded(record);
+    }
+    RecordBlock Reencode(const RecordBlock& block) const override { return Encoded(Decode(block)); }
+
+  private:
+    RecordBlock Encoded(const R& record) const {
+        PayloadWriter writer;
+        layout_.Encode(record, writer);
+        RecordBlock block;
+        block.setKind(static_cast<std::int32_t>(kind_));
+        block.setUsed(writer.used());
+        std::copy_n(writer.data(), writer.used(), block.payload());
+        return block;
+    }
+
+    RecordKind kind_;
+    const L& layout_;
+    Prepare prepare_;
+};
+
+}  // namespace vela

@@ -1,0 +1,57 @@
+// What a row writer works with: the section buffers it appends to, and lookups of the positions
+// a record stores, each counted as skipped when it names nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/record_layout.h"
+#include "generator/sections.h"
+#include "store/type_registry.h"
+#include "vocabulary/identifiers.h"
+
+namespace vela {
+
+class RowContext {
+  public:
+    RowContext(SectionBuffers& out, const Registries& registries,
+               const std::vector<TraitLink>& links)
+        : out_(out), registries_(registries), links_(links) {}
+
+    std::string& operator[](Section s) { return out_[s]; }
+    std::string& localizedText() { return out_.localizedText; }
+    std::string& players() { return out_.players; }
+    std::string& playerItems() { return out_.playerItems; }
+    void AddUnique(Section s, std::string row) { out_.AddUnique(s, std::move(row)); }
+    const Registries& registries() const { return registries_; }
+
+    // The type identifier (escaped for XML) of the registry entry a combo line stands for.
+    // The "无" line gives nothing; a position outside the registry gives nothing and is counted.
+    template <RegistryId Id, ComboForm F>
+    std::optional<std::string> Type(RegistryPick<Id, F> pick) {
+        if (F == ComboForm::WithNone && pick.line == 0) return std::nullopt;
+        return TypeAt(Id, pick.position());
+    }
+    // The same for a registry position given as a number (a list line's "%d:").
+    std::optional<std::string> TypeAt(RegistryId registry, int position);
+    // The identifier at `position` of a fixed table; outside it: nothing, counted.
+    std::optional<std::string_view> Entry(const IdentifierTable& table, int position) {
+        return TableEntry(table, position, out_);
+    }
+    // The trait type of the first link of one of `kinds` whose item is `itemType`.
+    std::optional<std::string> LinkedTrait(std::string_view itemType,
+                                           std::initializer_list<std::int32_t> kinds) const;
+
+  private:
+    SectionBuffers& out_;
+    const Registries& registries_;
+    const std::vector<TraitLink>& links_;
+};
+
+// The registry position before the first colon of an attached-item line "%d:%s"; 0 when the
+// line starts with no number.
+int LinePosition(std::string_view line);
+
+}  // namespace vela
