@@ -372,6 +372,19 @@ def catalogue_rows(types, args, texts, table):
     return rows
 
 
+# "城市有大教堂或城市有佛寺" reads as "城市有大教堂或佛寺".
+SHARED_OPENINGS = ["城市有", "单元格为", "单元格有", "单元格是", "单位为", "单位属于", "对手为",
+                   "对手属于", "区域是"]
+
+
+def either(texts):
+    for opening in SHARED_OPENINGS:
+        if len(texts) > 1 and all(t.startswith(opening) for t in texts):
+            rest = [t[len(opening):] for t in texts]
+            return opening + "、".join(rest[:-1]) + "或" + rest[-1]
+    return "或".join(texts)
+
+
 class Requirements:
     def __init__(self, game, names):
         self.game = game
@@ -438,8 +451,10 @@ class Requirements:
         else:
             # A nested set of several parts is bracketed only among other parts.
             texts = [f"（{t}）" if nested and len(parts) > 1 else t for t, nested in parts]
-            joiner = "或" if self.set_kind.get(sid) == "REQUIREMENTSET_TEST_ANY" else "，且"
-            text = joiner.join(texts)
+            if self.set_kind.get(sid) == "REQUIREMENTSET_TEST_ANY":
+                text = either(texts)
+            else:
+                text = "，且".join(texts)
         self.cache[sid] = text
         return text
 
