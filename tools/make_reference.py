@@ -11,6 +11,7 @@ running the script again gives the same file. Python 3 standard library only.
 """
 
 import collections
+import io
 import os
 import re
 import sqlite3
@@ -57,11 +58,18 @@ BUILDING_COLUMNS = [
 ]
 
 warnings = []
+errors = []
 
 
 def warn(message):
     if message not in warnings:
         warnings.append(message)
+
+
+def error(message):
+    """A fault that would put an identifier where a Chinese name belongs: nothing is written."""
+    if message not in errors:
+        errors.append(message)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -218,7 +226,7 @@ class Renderer:
             return number(raw)
         if raw.lower() in ("true", "false"):
             return "是" if truthy(raw) else "否"
-        warn(f"{context}: no Chinese name for {arg}={raw}")
+        error(f"{context}: no Chinese name for {arg}={raw} (add it to values.tsv)")
         return raw
 
     def render_once(self, template, args, context):
@@ -428,7 +436,7 @@ class Requirements:
             return f"{who}中{how}满足（{inner}）", False
         text = REQUIREMENT_TYPES.get(kind)
         if not text:
-            warn(f"no text for requirement type {kind}")
+            error(f"no text for requirement type {kind} in requirement_types.tsv")
             return kind, False
         description, template, inverse = text
         template = template or description
@@ -510,7 +518,7 @@ class Modifiers:
         kind = self.info[mid][0]
         text = MODIFIER_TYPES.get(kind)
         if not text:
-            warn(f"no text for modifier type {kind}")
+            error(f"no text for modifier type {kind} in modifier_types.tsv")
             return kind
         description, template = text
         if not template:
@@ -717,7 +725,8 @@ def main():
     names = Names(game)
     requirements = Requirements(game, names)
     modifiers = Modifiers(game, names, requirements)
-    w = Writer(sys.stdout)
+    out = io.StringIO()
+    w = Writer(out)
     w.line(HEADER)
     w.line()
     w.line("BEGIN;")
@@ -846,6 +855,11 @@ def main():
     w.line("COMMIT;")
     for message in warnings:
         print("make_reference: " + message, file=sys.stderr)
+    if errors:
+        for message in errors:
+            print("make_reference: error: " + message, file=sys.stderr)
+        sys.exit(1)
+    sys.stdout.buffer.write(out.getvalue().encode("utf-8"))
 
 
 if __name__ == "__main__":
