@@ -1,6 +1,7 @@
 // The bundled reference database is what every new user sees in every list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/support/test_support.h"
@@ -45,6 +46,61 @@ TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
     EXPECT_EQ(registries.civic.count(), 51);
     EXPECT_EQ(registries.civilization.count(), 18);
     EXPECT_EQ(registries.resource.count(), 49);
+}
+
+// The rows every table held when it was generated from the game's own tables. Rows are only
+// ever appended, so a table may grow but never fall short of these.
+struct GameRows {
+    RegistryId id;
+    const char* table;
+    int rows;
+};
+constexpr GameRows kGameRows[] = {
+    {RegistryId::Building, "building", 80},
+    {RegistryId::Technology, "tech", 68},
+    {RegistryId::Civic, "civic", 51},
+    {RegistryId::Trait, "zongtexing", 600},
+    {RegistryId::RequirementSet, "zongtiaojian", 363},
+    {RegistryId::Resource, "ziyuan", 49},
+    {RegistryId::Ability, "ability", 96},
+    {RegistryId::Promotion, "jinsheng", 118},
+    {RegistryId::Unit, "unit", 97},
+    {RegistryId::Civilization, "wenming", 18},
+    {RegistryId::Agenda, "yicheng", 43},
+    {RegistryId::Boost, "tisheng", 62},
+    {RegistryId::Policy, "zhengce", 103},
+};
+
+// A name the pages list: never empty, never English alone.
+bool IsChineseName(const std::string& name) {
+    return std::any_of(name.begin(), name.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+TEST_F(BundledReferenceTest, NoTableIsShortOfTheGamesRows) {
+    for (const GameRows& t : kGameRows) EXPECT_GE(registries.Get(t.id).count(), t.rows) << t.table;
+    EXPECT_GE(registries.modifierTypes.size(), 463u) << "texing";
+    EXPECT_GE(registries.requirementTypes.size(), 156u) << "tiaojian";
+}
+
+TEST_F(BundledReferenceTest, EveryNameIsChineseAndTellsItsRowApart) {
+    for (const GameRows& t : kGameRows) {
+        const TypeRegistry& registry = registries.Get(t.id);
+        std::set<std::string> names;
+        for (int i = 1; i <= registry.count(); ++i) {
+            const RegistryEntry* e = registry.At(i);
+            EXPECT_TRUE(IsChineseName(e->name)) << t.table << " " << e->type << ": " << e->name;
+            EXPECT_TRUE(names.insert(e->name).second) << t.table << ": repeated " << e->name;
+        }
+    }
+    for (const auto& [table, list] : {std::pair{"texing", &registries.modifierTypes},
+                                      std::pair{"tiaojian", &registries.requirementTypes}}) {
+        std::set<std::string> names;
+        for (const TypeRow& row : *list) {
+            EXPECT_TRUE(IsChineseName(row.name)) << table << " " << row.type << ": " << row.name;
+            EXPECT_TRUE(names.insert(row.name).second) << table << ": repeated " << row.name;
+        }
+    }
 }
 
 TEST_F(BundledReferenceTest, BoostClassesStandInTheGamesOrder) {
