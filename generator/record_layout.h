@@ -325,8 +325,8 @@ inline void SampleFor(const Kept&, std::vector<std::string>& v, int seed) {
     SampleFor(Lines{0}, v, seed);
 }
 template <RegistryId Id, ComboForm F>
-void SampleFor(const Kept&, RegistryPick<Id, F>& v, int seed) {
-    v.line = 1 + seed;
+void SampleFor(const Kept&, RegistryPick<Id, F>& v, int) {
+    v.line = 1;
 }
 
 inline std::int32_t& IntOf(std::int32_t& v) {

@@ -1,0 +1,152 @@
+// The checks every record kind of the table of kinds goes through, without a line of its own:
+// its payload reads back as it was written, its page shows a record and saves it again to the
+// same bytes, showing a record leaves nothing of the one shown before, and its page template has
+// every control its record uses, of the right kind and filled from the registry the record's
+// field stands for.
+#include "editor/kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "generator/record_codec.h"
+#include "tests/support/headless.h"
+
+namespace vela {
+namespace {
+
+using testing::HeadlessEditor;
+using testing::TempDir;
+
+std::vector<std::uint8_t> PayloadOf(const RecordBlock& block) {
+    return {block.payload(), block.payload() + block.used()};
+}
+
+// Everything a user could see of a page, one line per control.
+std::string Snapshot(const Page& page, const Form& form) {
+    std::ostringstream out;
+    for (const ControlTemplate& c : page.dialog().controls) {
+        if (c.id == kNoId) continue;
+        out << c.id << " text=" << form.text(c.id) << " sel=" << form.selection(c.id)
+            << " checked=" << form.checked(c.id) << " enabled=" << form.enabled(c.id)
+            << " visible=" << form.visible(c.id) << " items=";
+        for (const std::string& item : form.items(c.id)) out << item << "|";
+        out << "\n";
+    }
+    return out.str();
+}
+
+std::vector<int> KindsWithRecords() {
+    std::vector<int> kinds;
+    for (const KindSpec& spec : Kinds())
+        if (spec.codec) kinds.push_back(static_cast<int>(spec.kind));
+    return kinds;
+}
+
+class KindKitTest : public ::testing::TestWithParam<int> {
+  protected:
+    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
+
+    const KindSpec& spec() const { return Kinds()[static_cast<std::size_t>(GetParam())]; }
+    Page& page() { return editor.dlg.page(GetParam()); }
+    const Registries& registries() { return editor.dlg.registries(); }
+
+    RecordBlock Sample(int seed) { return spec().codec->Sample(seed, registries()); }
+    void Show(const RecordBlock& block) { ShowRecordOnPage(page(), spec(), block); }
+    std::vector<std::uint8_t> SaveBytes() {
+        PayloadWriter writer;
+        spec().codec->Compose(page().form(), page().state(), registries(), writer);
+        EXPECT_FALSE(writer.overflowed());
+        return {writer.data(), writer.data() + writer.used()};
+    }
+
+    TempDir dir;
+    HeadlessEditor editor{dir.path()};
+};
+
+// seed 0 and 1: every field away from its default; -1: the default record.
+constexpr int kSeeds[] = {0, 1, -1};
+
+TEST_P(KindKitTest, PayloadReadsBackAsWritten) {
+    for (int seed : kSeeds) {
+        const RecordBlock block = Sample(seed);
+        EXPECT_EQ(PayloadOf(spec().codec->Reencode(block)), PayloadOf(block)) << "seed " << seed;
+    }
+}
+
+TEST_P(KindKitTest, ShownOnItsPageARecordSavesToTheSameBytes) {
+    for (int seed : kSeeds) {
+        const RecordBlock block = Sample(seed);
+        Show(block);
+        EXPECT_EQ(SaveBytes(), PayloadOf(block)) << "seed " << seed;
+    }
+}
+
+TEST_P(KindKitTest, ShowingARecordLeavesNothingOfTheOneBefore) {
+    Show(Sample(-1));
+    const std::string fresh = Snapshot(page(), page().form());
+    for (int seed : {0, 1}) {
+        Show(Sample(seed));
+        Show(Sample(-1));
+        EXPECT_EQ(Snapshot(page(), page().form()), fresh) << "seed " << seed;
+    }
+}
+
+TEST_P(KindKitTest, TemplateHasEveryControlTheRecordUses) {
+    const DialogTemplate& dialog = page().dialog();
+    for (const ControlUse& use : spec().codec->Uses()) {
+        const ControlTemplate* c = dialog.Find(use.id);
+        ASSERT_NE(c, nullptr) << dialog.className << " has no control " << use.id;
+        const auto kind = c->kind;
+        bool fits = false;
+        switch (use.role) {
+            case ControlRole::Text:
+            case ControlRole::Number:
+            case ControlRole::CheckedNumber:
+                fits = kind == ControlKind::Edit;
+                break;
+            case ControlRole::Line:
+                fits = kind == ControlKind::DropList || kind == ControlKind::Combo ||
+                       kind == ControlKind::ListBox;
+                break;
+            case ControlRole::Flag:
+                fits = kind == ControlKind::CheckBox;
+                break;
+            case ControlRole::Radio:
+                fits = kind == ControlKind::Radio;
+                break;
+            case ControlRole::ListLines:
+                fits = kind == ControlKind::ListBox;
+                break;
+            case ControlRole::ComboText:
+                fits = kind == ControlKind::Combo;
+                break;
+        }
+        EXPECT_TRUE(fits) << dialog.className << " control " << use.id << " is of the wrong kind";
+        // A line that stands for a registry entry must come from that registry, in that form;
+        // a line of a fixed list must not be filled from one.
+        if (use.role == ControlRole::Line)
+            EXPECT_TRUE(c->source == use.source)
+                << dialog.className << " control " << use.id << " is filled from another list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindKitTest, ::testing::ValuesIn(KindsWithRecords()),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param); });
+
+TEST(KindTableTest, EveryKindInTabOrderWithItsPage) {
+    TempDir dir;
+    HeadlessEditor editor{dir.path()};
+    for (std::size_t k = 0; k < Kinds().size(); ++k) {
+        const KindSpec& spec = Kinds()[k];
+        EXPECT_EQ(static_cast<std::size_t>(spec.kind), k);
+        EXPECT_FALSE(spec.caption.empty());
+        ASSERT_NE(spec.page, nullptr);
+        // Only a kind that saves records writes rows.
+        if (spec.write) EXPECT_NE(spec.codec, nullptr) << spec.caption;
+        if (spec.registersFlagged) EXPECT_TRUE(spec.leadingFlag) << spec.caption;
+    }
+}
+
+}  // namespace
+}  // namespace vela
