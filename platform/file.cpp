@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 namespace vela {
@@ -92,6 +95,35 @@ bool ProjectFile::ReadAll(std::vector<std::uint8_t>& out) const {
     }
     out.resize(done);
     return true;
+}
+
+std::optional<std::size_t> ProjectFile::ReadInto(
+    std::span<const std::span<std::uint8_t>> buffers) const {
+    std::vector<iovec> vectors;
+    vectors.reserve(buffers.size());
+    for (const auto& b : buffers) vectors.push_back({b.data(), b.size()});
+    std::size_t done = 0;
+    std::size_t first = 0;  // the first buffer not yet full
+    while (first < vectors.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(vectors.size() - first, IOV_MAX));
+        const ssize_t n = ::preadv(fd_, vectors.data() + first, count, static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;  // shrank meanwhile
+        done += static_cast<std::size_t>(n);
+        // Skip the buffers that are full and move into the one read part of the way.
+        for (std::size_t left = static_cast<std::size_t>(n); left > 0;) {
+            iovec& v = vectors[first];
+            const std::size_t take = std::min(left, v.iov_len);
+            v.iov_base = static_cast<std::uint8_t*>(v.iov_base) + take;
+            v.iov_len -= take;
+            left -= take;
+            if (v.iov_len == 0) ++first;
+        }
+    }
+    return done;
 }
 
 bool ProjectFile::WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes) {

@@ -37,6 +37,10 @@ class ProjectFile {
     std::optional<std::int64_t> Length() const;
     // Reads the whole file; false on a read error.
     bool ReadAll(std::vector<std::uint8_t>& out) const;
+    // Reads the file from its start into `buffers`, one after another, with as few system calls
+    // as the system allows. Returns the number of bytes read (less when the file is shorter),
+    // or nullopt on a read error.
+    std::optional<std::size_t> ReadInto(std::span<const std::span<std::uint8_t>> buffers) const;
     // Writes all of `bytes` at `offset`; false when any of it could not be written.
     bool WriteAt(std::int64_t offset, std::span<const std::uint8_t> bytes);
     bool Truncate(std::int64_t length);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 #include "platform/file.h"
 #include "platform/messages.h"
@@ -15,27 +16,59 @@ CProject::CProject(const KindTable& kinds, Registries& registries, MessageSink& 
 
 CProject::~CProject() = default;
 
+namespace {
+
+// A block whose bytes are about to be read over: allocated without zeroing its 4 KB first.
+std::unique_ptr<RecordBlock> UninitializedBlock() {
+    static_assert(std::is_trivially_destructible_v<RecordBlock>);
+    return std::unique_ptr<RecordBlock>(static_cast<RecordBlock*>(::operator new(sizeof(RecordBlock))));
+}
+
+}  // namespace
+
 std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& file,
                                          Registries& registries, MessageSink& messages) {
-    std::vector<std::uint8_t> bytes;
-    if (!file.ReadAll(bytes)) return nullptr;
-    return FromBytes(kinds, bytes, registries, messages, &file);
+    const auto length = file.Length();
+    if (!length) return nullptr;
+    // Straight from the file into the blocks; a partial block at the end is ignored.
+    const auto whole = static_cast<std::size_t>(*length / kBlockSize);
+    std::vector<std::unique_ptr<RecordBlock>> blocks;
+    std::vector<std::span<std::uint8_t>> buffers;
+    blocks.reserve(whole);
+    buffers.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i) {
+        blocks.push_back(UninitializedBlock());
+        buffers.emplace_back(blocks.back()->image);
+    }
+    const auto read = file.ReadInto(buffers);
+    if (!read) return nullptr;
+    blocks.resize(*read / kBlockSize);
+    return Assemble(kinds, std::move(blocks), registries, messages, &file);
 }
 
 std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
                                               std::span<const std::uint8_t> bytes,
                                               Registries& registries, MessageSink& messages,
                                               ProjectFile* file) {
-    auto project = std::make_unique<CProject>(kinds, registries, messages, file);
     // A partial block at the end is ignored.
     const std::size_t whole = bytes.size() / kBlockSize;
-    project->blocks_.reserve(whole);
+    std::vector<std::unique_ptr<RecordBlock>> blocks;
+    blocks.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i) {
-        auto block = std::make_unique<RecordBlock>();
+        auto block = UninitializedBlock();
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kBlockSize), kBlockSize,
                     block->image.begin());
-        project->blocks_.push_back(std::move(block));
+        blocks.push_back(std::move(block));
     }
+    return Assemble(kinds, std::move(blocks), registries, messages, file);
+}
+
+std::unique_ptr<CProject> CProject::Assemble(const KindTable& kinds,
+                                             std::vector<std::unique_ptr<RecordBlock>> blocks,
+                                             Registries& registries, MessageSink& messages,
+                                             ProjectFile* file) {
+    auto project = std::make_unique<CProject>(kinds, registries, messages, file);
+    project->blocks_ = std::move(blocks);
     project->cursor_ = project->count();
     for (const auto& block : project->blocks_) {
         if (const KindSpec* spec = SpecOf(kinds, block->kind()))
