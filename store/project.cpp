@@ -152,7 +152,7 @@ bool CProject::SaveRecord(const SaveRules& rules,
     // The file first: when it cannot take the record, memory stays as it was.
     if (file_ && !file_->WriteAt(static_cast<std::int64_t>(target->position) * kBlockSize,
                                  std::span<const std::uint8_t>(block->image))) {
-        messages_.Show(kAppCaption, kWriteFailedText);
+        messages_.Show(kAppCaption, WithCause(kWriteFailedText, file_->error()));
         return false;
     }
     if (target->append) {
@@ -220,18 +220,18 @@ int CProject::Remove() {
     const bool wasLast = removed == count() - 1;
     const int newCount = count() - 1;
 
-    // Bring the file in line first; memory changes only when it could.
+    // Bring the file in line first, in one replacement that a crash cannot leave half done;
+    // memory changes only when it could.
     if (file_) {
-        bool ok = true;
-        for (int i = removed + 1; i < count() && ok; ++i) {
+        std::vector<std::uint8_t> tail;
+        tail.reserve(static_cast<std::size_t>(newCount - removed) * kBlockSize);
+        for (int i = removed + 1; i < count(); ++i) {
             RecordBlock moved = *blocks_[static_cast<size_t>(i)];
             moved.setIndex(i - 1);
-            ok = file_->WriteAt(static_cast<std::int64_t>(i - 1) * kBlockSize,
-                                std::span<const std::uint8_t>(moved.image));
+            tail.insert(tail.end(), moved.image.begin(), moved.image.end());
         }
-        if (ok) ok = file_->Truncate(static_cast<std::int64_t>(newCount) * kBlockSize);
-        if (!ok) {
-            messages_.Show(kAppCaption, kWriteFailedText);
+        if (!file_->ReplaceTail(static_cast<std::int64_t>(removed) * kBlockSize, tail)) {
+            messages_.Show(kAppCaption, WithCause(kWriteFailedText, file_->error()));
             return 0;
         }
     }

@@ -185,7 +185,9 @@ TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {
     std::filesystem::create_directory(dir / "vela.dat");
     HeadlessEditor blocked(dir.path());
     EXPECT_EQ(blocked.Initialize(), 1);
-    EXPECT_EQ(blocked.texts(), std::vector<std::string>{"打开工程失败！"});
+    ASSERT_EQ(blocked.texts().size(), 1u);
+    EXPECT_EQ(testing::FirstLine(blocked.texts()[0]), "打开工程失败！");
+    EXPECT_NE(blocked.texts()[0].find("文件夹"), std::string::npos) << blocked.texts()[0];
 }
 
 }  // namespace

@@ -92,6 +92,10 @@ std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks) {
     return bytes;
 }
 
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
 std::string FirstDifference(const std::string& expected, const std::string& actual) {
     if (expected == actual) return {};
     std::istringstream e(expected), a(actual);

@@ -67,6 +67,9 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
 // Concatenated images, as a project file holds them.
 std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks);
 
+// The first line of a message; the cause, when given, stands on the lines after it.
+std::string FirstLine(const std::string& text);
+
 // Compares two texts line by line; on a difference, describes the first differing line.
 std::string FirstDifference(const std::string& expected, const std::string& actual);
 
