@@ -233,7 +233,7 @@ void CVelaDlg::OnGenerate() {
     switch (result.code) {
         case GenerateResult::Written:
             messages_.Show(kAppCaption,
-                           result.skippedRecords.empty() ? "DLC生成成功^_^" : result.WarningText());
+                           result.HasWarning() ? result.WarningText() : "DLC生成成功^_^");
             break;
         case GenerateResult::Failed:
             messages_.Show(kAppCaption, result.message);

@@ -27,8 +27,11 @@ struct GenerateResult {
     std::string message;  // Failed: what could not be done, with the path and the reason
     // Records that stored a position naming nothing; their attribute or row was left out.
     std::vector<std::string> skippedRecords;
+    // Records of a kind with rows but without a name; they were left out whole.
+    std::vector<std::string> unnamedRecords;
 
-    // The warning shown instead of the plain success when records were skipped.
+    // Whether the warning is shown instead of the plain success.
+    bool HasWarning() const;
     std::string WarningText() const;
 };
 
@@ -52,7 +55,8 @@ std::string LocalisationText(const SectionBuffers& buffers);
 std::string GameDataText(const SectionBuffers& buffers);
 std::string ConfigText(const SectionBuffers& buffers);
 
-// Why `name` cannot be a folder and file name; empty when it can.
+// Why `name` cannot be a folder and file name on Linux and on Windows, the cause on the second
+// line; empty when it can.
 std::string ModNameProblem(std::string_view name);
 
 // The text of the mod description file for mod name `name` (already escaped for XML).
@@ -60,10 +64,5 @@ std::string ModInfoText(std::string_view name);
 
 // A short description of a record for messages: its position, page and name.
 std::string RecordLabel(int position, const RecordBlock& block);
-
-// Writes `content` to `path` through a temporary file in the same folder, renamed over the
-// target only when complete. On failure: false, `error` holds the reason, no file is left.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string& error);
 
 }  // namespace vela

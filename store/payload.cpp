@@ -144,4 +144,11 @@ std::int32_t ParseEditInteger(std::string_view text) {
     return static_cast<std::int32_t>(std::min<std::int64_t>(value, INT32_MAX));
 }
 
+std::string LeadingName(const RecordBlock& block) {
+    PayloadReader reader(block);
+    const auto kind = static_cast<RecordKind>(block.kind());
+    if (kind == RecordKind::TechCivic || kind == RecordKind::PolicyGovernment) reader.GetInt();
+    return reader.GetString();
+}
+
 }  // namespace vela

@@ -78,6 +78,10 @@ class PayloadReader {
     bool exhausted_ = false;
 };
 
+// The name a record leads with: its first string field, after the integer flag that kinds 4 and 6
+// begin with. Empty when the record has none, as in a block of zeros.
+std::string LeadingName(const RecordBlock& block);
+
 // A number typed into an edit box: leading blanks and a sign, then digits up to the first other
 // character; no digits gives 0. Values beyond 32 bits saturate at the limits.
 std::int32_t ParseEditInteger(std::string_view text);
