@@ -84,6 +84,14 @@ int CVelaDlg::Initialize() {
         Finish(1);
         return 1;
     }
+    if (const auto full = FullReferenceTables(registries_); !full.empty()) {
+        std::string tables;
+        for (const std::string& table : full) tables += (tables.empty() ? "" : "\n") + table;
+        messages_.Show(kAppCaption,
+                       WithCause("参考数据库中以下表的行数已达到上限 " +
+                                     std::to_string(kRegistryLimit) + "，相应的记录将无法保存：",
+                                 tables));
+    }
     ResetPages();
     session_ = std::make_unique<ProjectSession>(registries_, *this, messages_, projectPath_);
     if (const int code = session_->Open(); code != 0) {

@@ -51,6 +51,9 @@ class FakeWindow : public ProjectWindow {
     std::function<void()> onResetPages;
 };
 
+// Makes a SQLite database file from SQL text, outside the program's guarded reader.
+void MakeDatabaseFile(const std::string& sql, const std::filesystem::path& path);
+
 // Registries filled from a generated reference database.
 void LoadTestReference(Registries& registries, const ReferenceSizes& sizes = {});
 
