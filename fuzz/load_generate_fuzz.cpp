@@ -1,58 +1,45 @@
-// Any bytes as a project file: loading, walking, composing a package and deleting must never
-// read outside a block or crash.
+// Any bytes as a project file: loading, showing every record on its page, composing a package and
+// deleting every record must never read outside a block or crash.
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <fstream>
 
+#include "fuzz/fuzz_support.h"
 #include "generator/package.h"
-#include "platform/messages.h"
-#include "store/project.h"
-#include "store/window.h"
-#include "tests/support/reference_sql.h"
-#include "vocabulary/reference.h"
-
-namespace {
-
-class QuietWindow : public vela::ProjectWindow {
-  public:
-    void EnableButton(int, bool) override {}
-    void ShowPage(int) override {}
-    void ShowRecord(const vela::RecordBlock& block) override {
-        labels += vela::RecordLabel(0, block).size();
-    }
-    void ResetShownPage() override {}
-    void RefillLists() override {}
-    void ResetPages() override {}
-    std::size_t labels = 0;
-};
-
-vela::Registries& Reference() {
-    static vela::Registries registries = [] {
-        vela::Registries r;
-        std::string error;
-        auto db = vela::SqliteReference::FromSql(vela::testing::ReferenceSql(), error);
-        if (db) vela::LoadReference(*db, r, error);
-        return r;
-    }();
-    return registries;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    vela::Registries registries = Reference();
-    vela::RecordingMessageSink messages;
-    QuietWindow window;
-    auto project = vela::CProject::FromBytes(std::span<const std::uint8_t>(data, size), registries,
-                                             messages, nullptr);
-    project->SetWindow(&window);
-    while (project->Previous() == 1) {
+    using namespace vela;
+    const auto folder = fuzzing::WorkFolder();
+    const auto path = folder / "vela.dat";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    while (project->Next() == 1) {
+    fuzzing::Editor editor(
+        [](std::string&) {
+            return std::make_unique<fuzzing::SharedReference>(fuzzing::TestReference());
+        },
+        path);
+    if (editor.dlg.Initialize() != 0) return 0;
+    CProject* project = editor.dlg.project();
+
+    // Back to the first record and forward past the last, each one shown on its page.
+    for (int i = 0; i <= project->count() && editor.main.enabled(kButtonPrevious); ++i)
+        editor.Click(kButtonPrevious);
+    for (int i = 0; i <= project->count() && editor.main.enabled(kButtonNext); ++i)
+        editor.Click(kButtonNext);
+
+    PackageTexts texts;
+    project->ComposePackage({"Fuzz", "作者", "描述", folder.string(), "名称"}, texts);
+
+    // From the first record on: every delete moves the later records down.
+    for (int i = 0; i <= project->count() && editor.main.enabled(kButtonPrevious); ++i)
+        editor.Click(kButtonPrevious);
+    while (!project->empty()) {
+        const int before = project->count();
+        editor.Click(kButtonDelete);
+        if (project->count() != before - 1) __builtin_trap();
     }
-    vela::PackageTexts texts;
-    project->ComposePackage({"Fuzz", "作者", "描述", "/nonexistent", "名称"}, texts);
-    while (project->Remove() == 1) {
-    }
+    editor.dlg.CloseProject();
     return 0;
 }

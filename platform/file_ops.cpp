@@ -170,6 +170,9 @@ std::string SystemReason(int error) {
         case EIO:
             chinese = "读写错误";
             break;
+        case ENOMEM:
+            chinese = "内存不足";
+            break;
         default:
             break;
     }

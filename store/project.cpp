@@ -1,6 +1,9 @@
 #include "store/project.h"
 
+#include <cerrno>
+#include <new>
 #include <span>
+#include <stdexcept>
 
 #include "platform/file.h"
 #include "platform/messages.h"
@@ -22,9 +25,16 @@ CProject::~CProject() = default;
 
 std::unique_ptr<CProject> CProject::Load(ProjectFile& file, Registries& registries,
                                          MessageSink& messages) {
-    std::vector<std::uint8_t> bytes;
-    if (!file.ReadAll(bytes)) return nullptr;
-    return FromBytes(bytes, registries, messages, &file);
+    // A file larger than the memory can hold is a failure to open, not the program's end.
+    try {
+        std::vector<std::uint8_t> bytes;
+        if (!file.ReadAll(bytes)) return nullptr;
+        return FromBytes(bytes, registries, messages, &file);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    errno = ENOMEM;
+    return nullptr;
 }
 
 std::unique_ptr<CProject> CProject::FromBytes(std::span<const std::uint8_t> bytes,
