@@ -129,8 +129,12 @@ bool IsReservedDeviceName(std::string_view name) {
     while (!base.empty() && base.back() == ' ') base.pop_back();
     for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-    return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-           base[3] >= '1' && base[3] <= '9';
+    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+        return false;
+    const std::string_view number = std::string_view(base).substr(3);
+    // A digit, or a superscript one, two or three.
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\u00B9" ||
+           number == "\u00B2" || number == "\u00B3";
 }
 
 }  // namespace
@@ -189,6 +193,7 @@ std::string ConfigText(const SectionBuffers& buffers) {
 }
 
 std::string ModNameProblem(std::string_view name) {
+    if (name.empty()) return "英文名不能为空。";
     std::string cause;
     for (std::size_t i = 0; i < name.size() && cause.empty();) {
         const std::size_t n = XmlCharLength(name, i);
@@ -203,7 +208,7 @@ std::string ModNameProblem(std::string_view name) {
     if (cause.empty() && (name.back() == '.' || name.back() == ' ')) {
         cause = "不能以点或空格结尾。";
     } else if (cause.empty() && IsReservedDeviceName(name)) {
-        cause = "CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 是 Windows 保留的设备名。";
+        cause = "CON、PRN、AUX、NUL、COM0～COM9、LPT0～LPT9 是 Windows 保留的设备名。";
     } else if (cause.empty() && name.size() + kLongestFileSuffix.size() > kNameLimit) {
         return WithCause("英文名过长，不能用作文件夹和文件名。",
                          "英文名有 " + std::to_string(name.size()) + " 个字节，文件名 英文名" +

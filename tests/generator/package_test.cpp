@@ -170,6 +170,8 @@ TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
         {"nul .x", "设备名"},
         {"COM1", "设备名"},
         {"lpt9", "设备名"},
+        {"COM0.txt", "设备名"},
+        {"LPT\u00B2", "设备名"},
         // No character XML can hold: U+FFFF, U+FFFE, a lone byte, a surrogate, an overlong form.
         {"x\xEF\xBF\xBF", "无效"},
         {"x\xEF\xBF\xBE", "无效"},
