@@ -134,6 +134,11 @@ TEST_P(AtomicCommandTest, KilledBeforeAnyChangeLeavesBeforeOrAfter) {
             << command.name << ": killed before change " << allowed << " left "
             << bytes.size() / kBlockSize << " blocks";
         if (finished) EXPECT_EQ(bytes, after) << command.name;
+        // An undone delete is told once, at the start that undid it.
+        for (const auto& [caption, text] : messages.messages) {
+            EXPECT_EQ(text, "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
+            EXPECT_EQ(bytes, before);
+        }
         EXPECT_FALSE(std::filesystem::exists(ProjectFile::JournalPath(dir / "vela.dat")));
     }
     EXPECT_TRUE(finished);
