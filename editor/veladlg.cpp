@@ -92,6 +92,14 @@ int CVelaDlg::Initialize() {
         Finish(1);
         return 1;
     }
+    if (const auto full = FullReferenceTables(registries_); !full.empty()) {
+        std::string tables;
+        for (const std::string& table : full) tables += (tables.empty() ? "" : "\n") + table;
+        messages_.Show(kAppCaption,
+                       WithCause("参考数据库中以下表的行数已达到上限 " +
+                                     std::to_string(kRegistryLimit) + "，相应的记录将无法保存：",
+                                 tables));
+    }
     ResetPages();
     session_ =
         std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_, projectPath_);
@@ -360,7 +368,7 @@ void CVelaDlg::OnGenerate() {
                 "DLC已生成：" +
                 (std::filesystem::path(identity.root) / "DLC" / PackageName(identity)).string();
             messages_.Show(kAppCaption,
-                           result.skippedRecords.empty() ? "DLC生成成功^_^" : result.WarningText());
+                           result.HasWarning() ? result.WarningText() : "DLC生成成功^_^");
             break;
         case GenerateResult::Failed:
             lastAction_ = "生成失败";

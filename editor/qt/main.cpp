@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -119,6 +121,31 @@ bool DisplayAvailable() {
     return std::filesystem::exists("/tmp/.X11-unix/X" + number.toStdString(), ignored);
 }
 
+// The last guard of a user's action: the core reports its failures itself, but running out of
+// memory throws, and an exception must not end the program through the event loop.
+class VelaApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    void setMessages(vela::MessageSink* messages) { messages_ = messages; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            Report("内存不足");
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+        return false;
+    }
+
+  private:
+    void Report(std::string_view cause) {
+        if (messages_) messages_->Show(vela::kAppCaption, vela::WithCause("操作失败！", cause));
+    }
+    vela::MessageSink* messages_ = nullptr;
+};
+
 // Chinese glyphs need a font that has them; the default may not.
 void UseCjkFont() {
     if (!QFontDatabase::families().contains(QString::fromLatin1(kCjkFamily))) return;
@@ -167,7 +194,7 @@ int main(int argc, char** argv) {
     // Our options are not Qt's: Qt sees only the program name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    VelaApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("vela"));
     UseCjkFont();
     QTranslator translator;
@@ -190,6 +217,7 @@ int main(int argc, char** argv) {
     });
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
+    app.setMessages(messages.get());
 
     if (const int code = dlg.Initialize(); code != 0) return code;
     if (scripted) return vela::RunScript(dlg, script, std::cerr);
