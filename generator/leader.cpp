@@ -25,8 +25,8 @@ const IdentifierTable kAiSystems{kAiSystemEntries};
 constexpr int kYieldSystem = 3;
 constexpr int kUnitSystem = 4;
 
-// The first four parts of an AI line: system, item, value, list name. Lines with fewer parts
-// come from nowhere the page writes; they are left out.
+// The first four parts of an AI line: system, item, value, list name. A line of fewer parts
+// (from a damaged file) is left out.
 struct AiLine {
     int system = 0;
     int item = 0;
@@ -46,15 +46,21 @@ std::optional<AiLine> ParseAiLine(std::string_view line) {
 }
 
 std::optional<std::string> AiItem(RowContext& rows, const AiLine& line) {
-    constexpr RegistryId kRegistries[] = {RegistryId::Building, RegistryId::Technology,
-                                          RegistryId::Civic, RegistryId::Building,
-                                          RegistryId::Unit};
-    if (line.system == kYieldSystem) {
-        auto yield = rows.Entry(YieldTypes, line.item);
-        return yield ? std::optional<std::string>(*yield) : std::nullopt;
-    }
     // Lines of the item combo have no "无": line i is registry position i + 1.
-    return rows.TypeAt(kRegistries[line.system], line.item + 1);
+    switch (line.system) {
+        case 0:
+            return rows.TypeAt(RegistryId::Building, line.item + 1);
+        case 1:
+            return rows.TypeAt(RegistryId::Technology, line.item + 1);
+        case 2:
+            return rows.TypeAt(RegistryId::Civic, line.item + 1);
+        case kYieldSystem:
+            if (auto yield = rows.Entry(YieldTypes, line.item)) return std::string(*yield);
+            return std::nullopt;
+        case kUnitSystem:
+            return rows.TypeAt(RegistryId::Unit, line.item + 1);
+    }
+    return std::nullopt;
 }
 
 void WriteAiLine(RowContext& rows, std::string_view leaderType, const AiLine& line) {
