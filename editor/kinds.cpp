@@ -4,8 +4,12 @@
 #include "editor/kinds.h"
 
 #include "editor/pages/jianzhu.h"
+#include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
+#include "editor/pages/wenming.h"
 #include "generator/building_record.h"
+#include "generator/civilization_record.h"
+#include "generator/leader_record.h"
 
 namespace vela {
 namespace {
@@ -54,11 +58,15 @@ const KindTable& Kinds() {
          .registers = kCivilizations,
          .traitTail = true,
          .overflow = kTraitOverflow,
+         .codec = &kCivilizationCodec,
+         .write = &WriteCivilizationRows,
          .page = &MakePage<DLG_WenMing>},
         {.kind = K::Leader,
          .caption = "领袖",
          .traitTail = true,
          .overflow = kTraitOverflow,
+         .codec = &kLeaderCodec,
+         .write = &WriteLeaderRows,
          .page = &MakePage<DLG_LingXiu>},
         {.kind = K::TechCivic,
          .caption = "科技市政",
