@@ -11,14 +11,8 @@ std::string_view ClassName(int resource) {
             return "DLG_WenMing";
         case 133:
             return "DLG_LingXiu";
-        case 134:
-            return "DLG_KeJi";
         case 140:
             return "DLG_DanWei";
-        case 141:
-            return "DLG_ZhengCe";
-        case 142:
-            return "DLG_XinTiao";
         case 156:
             return "DLG_TiaoJian";
         case 157:
@@ -43,10 +37,7 @@ const DialogTemplate& PendingPage<Resource>::Template() {
 template class PendingPage<131>;
 template class PendingPage<132>;
 template class PendingPage<133>;
-template class PendingPage<134>;
 template class PendingPage<140>;
-template class PendingPage<141>;
-template class PendingPage<142>;
 template class PendingPage<156>;
 template class PendingPage<157>;
 
