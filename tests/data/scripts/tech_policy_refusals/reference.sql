@@ -1,0 +1,58 @@
+-- The script cases' reference database with 999 technologies, civics and policies.
+BEGIN;
+CREATE TABLE building (ID INTEGER, type TEXT, loc TEXT, tech TEXT, civic TEXT, cost INTEGER, maxp INTEGER, maxw INTEGER, pdis TEXT, house INTEGER, enter INTEGER, pur TEXT, main INTEGER, "range" INTEGER, river INTEGER, advi TEXT, trait TEXT);
+INSERT INTO building VALUES (1, 'BUILDING_1', 'building名1', '', '', 60, -1, -1, '', 0, 0, '', 1, 0, 0, '', '');
+INSERT INTO building VALUES (2, 'BUILDING_2', 'building名2', '', '', 60, -1, -1, '', 0, 0, '', 1, 0, 0, '', '');
+INSERT INTO building VALUES (3, 'BUILDING_3', 'building名3', '', '', 60, -1, -1, '', 0, 0, '', 1, 0, 0, '', '');
+CREATE TABLE tech (ID INTEGER, type TEXT, loc TEXT);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+INSERT INTO tech SELECT i, 'TECH_' || i, 'tech名' || i FROM n;
+CREATE TABLE civic (ID INTEGER, type TEXT, loc TEXT);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+INSERT INTO civic SELECT i, 'CIVIC_' || i, 'civic名' || i FROM n;
+CREATE TABLE texing (ID INTEGER, type TEXT, loc TEXT, arg1 TEXT, arg2 TEXT, arg3 TEXT, arg4 TEXT, arg5 TEXT, arg6 TEXT, arg7 TEXT, arg8 TEXT);
+INSERT INTO texing VALUES (1, 'TEXING_1', 'texing名1', 'Amount', 'YieldType', '', '', '', '', '', '');
+INSERT INTO texing VALUES (2, 'TEXING_2', 'texing名2', 'Amount', 'YieldType', '', '', '', '', '', '');
+CREATE TABLE tiaojian (ID INTEGER, type TEXT, loc TEXT, arg1 TEXT, arg2 TEXT, arg3 TEXT, arg4 TEXT, arg5 TEXT, arg6 TEXT, arg7 TEXT, arg8 TEXT);
+INSERT INTO tiaojian VALUES (1, 'TIAOJIAN_1', 'tiaojian名1', 'Amount', 'YieldType', '', '', '', '', '', '');
+INSERT INTO tiaojian VALUES (2, 'TIAOJIAN_2', 'tiaojian名2', 'Amount', 'YieldType', '', '', '', '', '', '');
+CREATE TABLE zongtexing (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO zongtexing VALUES (1, 'ZONGTEXING_1', 'zongtexing名1');
+INSERT INTO zongtexing VALUES (2, 'ZONGTEXING_2', 'zongtexing名2');
+INSERT INTO zongtexing VALUES (3, 'ZONGTEXING_3', 'zongtexing名3');
+CREATE TABLE zongtiaojian (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO zongtiaojian VALUES (1, 'ZONGTIAOJIAN_1', 'zongtiaojian名1');
+INSERT INTO zongtiaojian VALUES (2, 'ZONGTIAOJIAN_2', 'zongtiaojian名2');
+INSERT INTO zongtiaojian VALUES (3, 'ZONGTIAOJIAN_3', 'zongtiaojian名3');
+CREATE TABLE ziyuan (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO ziyuan VALUES (1, 'ZIYUAN_1', 'ziyuan名1');
+INSERT INTO ziyuan VALUES (2, 'ZIYUAN_2', 'ziyuan名2');
+INSERT INTO ziyuan VALUES (3, 'ZIYUAN_3', 'ziyuan名3');
+CREATE TABLE ability (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO ability VALUES (1, 'ABILITY_1', 'ability名1');
+INSERT INTO ability VALUES (2, 'ABILITY_2', 'ability名2');
+INSERT INTO ability VALUES (3, 'ABILITY_3', 'ability名3');
+CREATE TABLE jinsheng (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO jinsheng VALUES (1, 'JINSHENG_1', 'jinsheng名1');
+INSERT INTO jinsheng VALUES (2, 'JINSHENG_2', 'jinsheng名2');
+INSERT INTO jinsheng VALUES (3, 'JINSHENG_3', 'jinsheng名3');
+CREATE TABLE unit (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO unit VALUES (1, 'UNIT_1', 'unit名1');
+INSERT INTO unit VALUES (2, 'UNIT_2', 'unit名2');
+INSERT INTO unit VALUES (3, 'UNIT_3', 'unit名3');
+CREATE TABLE wenming (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO wenming VALUES (1, 'WENMING_1', 'wenming名1');
+INSERT INTO wenming VALUES (2, 'WENMING_2', 'wenming名2');
+INSERT INTO wenming VALUES (3, 'WENMING_3', 'wenming名3');
+CREATE TABLE yicheng (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO yicheng VALUES (1, 'YICHENG_1', 'yicheng名1');
+INSERT INTO yicheng VALUES (2, 'YICHENG_2', 'yicheng名2');
+INSERT INTO yicheng VALUES (3, 'YICHENG_3', 'yicheng名3');
+CREATE TABLE tisheng (ID INTEGER, type TEXT, loc TEXT);
+INSERT INTO tisheng VALUES (1, 'TISHENG_1', 'tisheng名1');
+INSERT INTO tisheng VALUES (2, 'TISHENG_2', 'tisheng名2');
+INSERT INTO tisheng VALUES (3, 'TISHENG_3', 'tisheng名3');
+CREATE TABLE zhengce (ID INTEGER, type TEXT, loc TEXT);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999)
+INSERT INTO zhengce SELECT i, 'ZHENGCE_' || i, 'zhengce名' || i FROM n;
+COMMIT;
