@@ -24,9 +24,8 @@ ControlTemplate FieldLabel(std::string_view text, int x, int y) {
     return Label(text, x, y, 43, 8);
 }
 
-// A label and an edit or drop-down list on one line of the left column.
+// Where the edits and lists start: in the left column, and in the boost group.
 constexpr int kLeftField = 62;
-// ... and of the boost group.
 constexpr int kBoostField = 290;
 
 ListSource PrerequisiteSource(int mode) {

@@ -243,6 +243,34 @@ TEST(TechCivicBoostTest, TheClassDecidesTheAttributes) {
     }
 }
 
+// A damaged record's positions outside their lists leave their attribute out, are counted, and
+// every row is still whole.
+TEST(TechCivicBoostTest, PositionsOutsideTheirListsAreSkipped) {
+    Registries registries;
+    testing::LoadTestReference(registries, WithEveryBoostClass());
+    TechCivicRecord r;
+    r.english = "D";
+    r.advisor = 9;
+    r.era = -1;
+    r.boostClass.line = 13;  // count and district
+    r.boostDistrict = 21;
+    r.prerequisites = {"7:无此科技", "无号"};
+    const RecordBlock block = MakeBlock(RecordKind::TechCivic, 0,
+                                        [&](PayloadWriter& w) { kTechCivicLayout.Encode(r, w); });
+    SectionBuffers sections;
+    sections.BeginRecord();
+    const std::vector<TraitLink> links;
+    RowContext rows(sections, registries, links);
+    WriteTechCivicRows(rows, block);
+    EXPECT_EQ(sections[Section::Technologies],
+              "\t\t<Row TechnologyType=\"TECH_D\" Name=\"LOC_TECH_D_NAME\""
+              " Description=\"LOC_TECH_D_DESCRIPTION\" Cost=\"\" UITreeRow=\"\"/>\r\n");
+    EXPECT_EQ(sections[Section::Boosts].substr(sections[Section::Boosts].find(" BoostClass")),
+              " BoostClass=\"TISHENG_14\" NumItems=\"\"/>\r\n");
+    EXPECT_EQ(sections[Section::TechnologyPrereqs], "");
+    EXPECT_EQ(sections.skippedInRecord(), 5);
+}
+
 // The table as the classes are grouped by the fields they use (every value not named is 0).
 TEST(BoostClassTableTest, EveryRowUsesTheFieldsOfItsGroup) {
     struct Group {
