@@ -4,12 +4,18 @@
 #include "editor/kinds.h"
 
 #include "editor/pages/jianzhu.h"
+#include "editor/pages/keji.h"
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/wenming.h"
+#include "editor/pages/xintiao.h"
+#include "editor/pages/zhengce.h"
+#include "generator/belief_religion_record.h"
 #include "generator/building_record.h"
 #include "generator/civilization_record.h"
 #include "generator/leader_record.h"
+#include "generator/policy_government_record.h"
+#include "generator/tech_civic_record.h"
 
 namespace vela {
 namespace {
@@ -73,6 +79,8 @@ const KindTable& Kinds() {
          .leadingFlag = true,
          .registers = kTechnologies,
          .registersFlagged = kCivics,
+         .codec = &kTechCivicCodec,
+         .write = &WriteTechCivicRows,
          .page = &MakePage<DLG_KeJi>},
         {.kind = K::Unit, .caption = "单位", .registers = kUnits, .page = &MakePage<DLG_DanWei>},
         // A government (flag not 0) is not registered.
@@ -80,8 +88,14 @@ const KindTable& Kinds() {
          .caption = "政体政策",
          .leadingFlag = true,
          .registers = kPolicies,
+         .codec = &kPolicyGovernmentCodec,
+         .write = &WritePolicyGovernmentRows,
          .page = &MakePage<DLG_ZhengCe>},
-        {.kind = K::BeliefReligion, .caption = "信条", .page = &MakePage<DLG_XinTiao>},
+        {.kind = K::BeliefReligion,
+         .caption = "信条",
+         .codec = &kBeliefReligionCodec,
+         .write = &WriteBeliefReligionRows,
+         .page = &MakePage<DLG_XinTiao>},
         {.kind = K::CivilizationPicture, .caption = "文明图", .page = &MakePage<DLG_WenMingTu>},
         {.kind = K::LeaderPicture, .caption = "领袖图", .page = &MakePage<DLG_LingXiuTu>},
         {.kind = K::UnitPicture, .caption = "单位图", .page = &MakePage<DLG_DanWeiTu>},

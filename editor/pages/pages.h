@@ -31,10 +31,7 @@ class PendingPage : public Page {
     static const DialogTemplate& Template();
 };
 using DLG_QiGuan = PendingPage<131>;
-using DLG_KeJi = PendingPage<134>;
 using DLG_DanWei = PendingPage<140>;
-using DLG_ZhengCe = PendingPage<141>;
-using DLG_XinTiao = PendingPage<142>;
 using DLG_TiaoJian = PendingPage<156>;
 using DLG_TeXing = PendingPage<157>;
 

@@ -7,14 +7,8 @@ std::string_view ClassName(int resource) {
     switch (resource) {
         case 131:
             return "DLG_QiGuan";
-        case 134:
-            return "DLG_KeJi";
         case 140:
             return "DLG_DanWei";
-        case 141:
-            return "DLG_ZhengCe";
-        case 142:
-            return "DLG_XinTiao";
         case 156:
             return "DLG_TiaoJian";
         case 157:
@@ -37,10 +31,7 @@ const DialogTemplate& PendingPage<Resource>::Template() {
 }
 
 template class PendingPage<131>;
-template class PendingPage<134>;
 template class PendingPage<140>;
-template class PendingPage<141>;
-template class PendingPage<142>;
 template class PendingPage<156>;
 template class PendingPage<157>;
 
