@@ -3,9 +3,13 @@
 // its row writer and its page; nothing else in the program names a kind.
 #include "editor/kinds.h"
 
+#include "editor/pages/danwei.h"
 #include "editor/pages/jianzhu.h"
 #include "editor/pages/pages.h"
+#include "editor/pages/qiguan.h"
 #include "generator/building_record.h"
+#include "generator/unit_record.h"
+#include "generator/wonder_record.h"
 
 namespace vela {
 namespace {
@@ -48,6 +52,8 @@ const KindTable& Kinds() {
         {.kind = K::Wonder,
          .caption = "奇观",
          .registers = kBuildings,
+         .codec = &kWonderCodec,
+         .write = &WriteWonderRows,
          .page = &MakePage<DLG_QiGuan>},
         {.kind = K::Civilization,
          .caption = "文明",
@@ -66,7 +72,12 @@ const KindTable& Kinds() {
          .registers = kTechnologies,
          .registersFlagged = kCivics,
          .page = &MakePage<DLG_KeJi>},
-        {.kind = K::Unit, .caption = "单位", .registers = kUnits, .page = &MakePage<DLG_DanWei>},
+        {.kind = K::Unit,
+         .caption = "单位",
+         .registers = kUnits,
+         .codec = &kUnitCodec,
+         .write = &WriteUnitRows,
+         .page = &MakePage<DLG_DanWei>},
         // A government (flag not 0) is not registered.
         {.kind = K::PolicyGovernment,
          .caption = "政体政策",

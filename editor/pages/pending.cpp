@@ -5,16 +5,12 @@ namespace {
 
 std::string_view ClassName(int resource) {
     switch (resource) {
-        case 131:
-            return "DLG_QiGuan";
         case 132:
             return "DLG_WenMing";
         case 133:
             return "DLG_LingXiu";
         case 134:
             return "DLG_KeJi";
-        case 140:
-            return "DLG_DanWei";
         case 141:
             return "DLG_ZhengCe";
         case 142:
@@ -40,11 +36,9 @@ const DialogTemplate& PendingPage<Resource>::Template() {
     return dialog;
 }
 
-template class PendingPage<131>;
 template class PendingPage<132>;
 template class PendingPage<133>;
 template class PendingPage<134>;
-template class PendingPage<140>;
 template class PendingPage<141>;
 template class PendingPage<142>;
 template class PendingPage<156>;
