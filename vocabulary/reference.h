@@ -68,7 +68,6 @@ class ReferenceReader {
     const std::string& value(std::size_t column) const;
 
     std::string_view table() const { return table_; }
-    const std::vector<std::string>& columns() const { return columns_; }
 
   private:
     std::string table_;

@@ -72,6 +72,34 @@ TEST(ScriptTest, MessagesArePrintedAndAnswered) {
     EXPECT_TRUE(editor.dlg.finished());
 }
 
+TEST(ScriptTest, AnswersGoToTheNextQuestionOnly) {
+    TempDir dir;
+    HeadlessEditor editor(dir.path());
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(RunLines(editor, "answer no\n").status, 0);
+    EXPECT_FALSE(editor.messages.Ask("vela", "第一问"));
+    EXPECT_TRUE(editor.messages.Ask("vela", "第二问"));
+}
+
+TEST(ScriptTest, BoxesPrintAsOneLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"一行", "message [vela] 一行\n"},
+        {"第一行\r\n第二行\n第三行", "message [vela] 第一行\\n第二行\\n第三行\n"},
+        {"结尾\n", "message [vela] 结尾\\n\n"},
+    };
+    for (const auto& [text, line] : cases) EXPECT_EQ(ScriptLine("message", "vela", text), line);
+
+    StdoutMessageSink sink;
+    ::testing::internal::CaptureStdout();
+    sink.AnswerNextQuestion(false);
+    const bool first = sink.Ask("vela", "清空？\n确定吗");
+    const bool second = sink.Ask("vela", "再问");
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "question [vela] 清空？\\n确定吗\nquestion [vela] 再问\n");
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+}
+
 TEST(ScriptTest, LinesThatCannotBeExecuted) {
     const std::pair<std::string, std::string> cases[] = {
         {"jump 3", "script:2: unknown command 'jump'"},
@@ -84,6 +112,7 @@ TEST(ScriptTest, LinesThatCannotBeExecuted) {
         {"tab 14", "script:2: tab 14 out of range"},
         {"type 1010 x", "script:2: control 1010 has no edit field"},
         {"uncheck 1001", "script:2: cannot uncheck control 1001"},
+        {"answer maybe", "script:2: answer must be yes or no, not 'maybe'"},
     };
     for (const auto& [line, message] : cases) {
         TempDir dir;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "generator/building_record.h"
 #include "generator/package.h"
+#include "generator/rows.h"
 #include "tests/support/headless.h"
 
 namespace vela {
@@ -226,6 +228,27 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
     EXPECT_NE(rows.find(" TraitType=\"TRAIT_FIRST\"/>\r\n"), std::string::npos);
     EXPECT_EQ(rows.find("TRAIT_SECOND"), std::string::npos);
     EXPECT_EQ(rows.find("TRAIT_UNIT"), std::string::npos);  // a unit link names no building
+}
+
+TEST(BuildingRowsTest, OnlyBuildingLinksGiveATraitType) {
+    Registries registries;
+    testing::LoadTestReference(registries);
+    const RecordBlock block = MakeBlock(RecordKind::Building, 0, [](PayloadWriter& w) {
+        w.PutString("Harbor2");
+        w.PutString("港口2");
+        w.PutString("描述");
+    });
+    // Kinds 0 and 2 are a civilization's and a leader's unique building, 1 and 3 their units.
+    const std::pair<std::int32_t, bool> cases[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& [kind, named] : cases) {
+        SectionBuffers out;
+        const std::vector<TraitLink> links = {{kind, "BUILDING_Harbor2", "TRAIT_X"}};
+        RowContext rows(out, registries, links);
+        WriteBuildingRows(rows, block);
+        EXPECT_EQ(out[Section::Buildings].find(" TraitType=\"TRAIT_X\"") != std::string::npos,
+                  named)
+            << "link kind " << kind;
+    }
 }
 
 TEST_F(BuildingTest, UserTextIsEscapedInRows) {

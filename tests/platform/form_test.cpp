@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace vela {
 namespace {
 
@@ -35,6 +37,51 @@ TEST(ControlModelTest, ListLinesAndStates) {
     form.setVisible(1049, false);
     EXPECT_FALSE(form.enabled(1049));
     EXPECT_FALSE(form.visible(1049));
+}
+
+TEST(ControlModelTest, ListBoxRules) {
+    ControlModel form;
+    form.add(1049, ControlKind::ListBox);
+    form.setItems(1049, {"1:甲", "2:乙"});
+    form.addItem(1049, "3:丙");  // appending leaves no line selected when none was
+    EXPECT_EQ(form.selection(1049), -1);
+    form.select(1049, 0);
+    form.addItem(1049, "4:丁");  // nor moves the selection
+    EXPECT_EQ(form.selection(1049), 0);
+    form.removeItem(1049, 0);  // removing the selected line leaves none selected
+    EXPECT_EQ(form.selection(1049), -1);
+    EXPECT_EQ(form.items(1049), (std::vector<std::string>{"2:乙", "3:丙", "4:丁"}));
+}
+
+TEST(ControlModelTest, SharedLinesAreShownUntilAComboChangesItsOwn) {
+    SharedLines buildings;
+    buildings.Assign({"无", "粮仓"});
+    ControlModel form;
+    form.add(1023, ControlKind::DropList);
+    form.add(1025, ControlKind::DropList);
+    form.shareLines(1023, buildings);
+    form.shareLines(1025, buildings);
+    form.select(1025, 1);
+    EXPECT_EQ(form.text(1025), "粮仓");
+    const auto before = buildings.revision();
+    buildings.Assign({"无", "粮仓", "港口"});
+    EXPECT_NE(buildings.revision(), before);
+    EXPECT_EQ(form.itemCount(1023), 3);
+    form.addItem(1023, "自己的");  // a copy of its own from now on
+    EXPECT_EQ(form.items(1023).back(), "自己的");
+    EXPECT_EQ(form.itemCount(1025), 3);
+    EXPECT_EQ(buildings.lines().size(), 3u);
+}
+
+TEST(ControlModelTest, StrictFormsRefuseUnknownControls) {
+    ControlModel form;
+    form.add(1, ControlKind::Edit);
+    form.setStrict(true);
+    form.setText(1, "x");
+    EXPECT_FALSE(form.has(5));
+    EXPECT_THROW(form.setText(5, "x"), std::out_of_range);
+    EXPECT_THROW(form.selection(5), std::out_of_range);
+    EXPECT_THROW(form.checked(5), std::out_of_range);
 }
 
 TEST(ControlModelTest, UnknownControlsAreIgnored) {

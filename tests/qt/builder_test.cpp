@@ -58,6 +58,12 @@ const DialogTemplate& TestDialog() {
     return dialog;
 }
 
+// Lines shown by two combos of the test dialog at once.
+SharedLines& SharedFixture() {
+    static SharedLines lines;
+    return lines;
+}
+
 struct Call {
     int id;
     UserAction action;
@@ -246,6 +252,12 @@ void BuilderTest::linesMapToFormPositionsBothWays() {
     QCOMPARE(Show(f.calls()),
              Show({{22, UserAction::Select, 3, false}, {22, UserAction::DoubleClick, 3, false}}));
     QCOMPARE(f.form().selection(22), 3);
+
+    // A click on the line already selected is a pick as well.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    f.calls().clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row3);
+    QCOMPARE(Show(f.calls()), Show({{22, UserAction::Select, 3, false}}));
 }
 
 void BuilderTest::typedOverComboReportsNoSelection() {
@@ -328,6 +340,22 @@ void BuilderTest::formMatchesHeadlessModelAndRunsNoHandler() {
              m.removeItem(22, 9);
              m.removeItem(21, -1);
          }},
+        {"share lines",
+         [](Form& m) {
+             SharedFixture().Assign({"无", "甲", "乙"});
+             m.shareLines(20, SharedFixture());
+             m.shareLines(21, SharedFixture());
+         }},
+        {"pick shared line", [](Form& m) { m.select(21, 2); }},
+        {"shared lines change",
+         [](Form& m) {
+             SharedFixture().Assign({"无", "甲", "乙", "丙"});
+             m.shareLines(20, SharedFixture());
+             m.shareLines(21, SharedFixture());
+             m.select(20, 3);
+         }},
+        {"own copy of shared lines", [](Form& m) { m.addItem(21, "自己的"); }},
+        {"remove from shared lines", [](Form& m) { m.removeItem(20, 0); }},
         {"pick tab", [](Form& m) { m.select(23, 2); }},
         {"check boxes and radios",
          [](Form& m) {

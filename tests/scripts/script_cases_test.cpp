@@ -1,12 +1,15 @@
 // Script cases: each folder under tests/data/scripts holds runs (run1.vela, run2.vela, ...) that
 // are played one after another in a fresh folder, as restarts of the program, and the files and
-// output they must produce (expected/files/..., expected/stdout.txt, expected/status.txt).
+// output they must produce (expected/files/..., expected/stdout.txt, expected/status.txt). The
+// reference database is the cases' shared reference.sql, or a case's own reference.sql, or the
+// shared one followed by the case's reference_more.sql.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "tests/support/test_support.h"
 
@@ -69,9 +72,14 @@ std::vector<std::string> CaseNames() {
 
 void PlayCase(const fs::path& program, const std::string& name) {
     const fs::path dir = kCases / name;
-    const fs::path reference =
-        fs::exists(dir / "reference.sql") ? dir / "reference.sql" : kCases / "reference.sql";
     TempDir temp;
+    fs::path reference =
+        fs::exists(dir / "reference.sql") ? dir / "reference.sql" : kCases / "reference.sql";
+    if (fs::exists(dir / "reference_more.sql")) {
+        reference = temp / "reference.sql";
+        std::ofstream(reference, std::ios::binary)
+            << ReadText(kCases / "reference.sql") << ReadText(dir / "reference_more.sql");
+    }
     const fs::path work = temp / "work";
     fs::create_directory(work);
     std::string out, statuses;
