@@ -500,5 +500,52 @@ TEST_F(UnitTest, TraitTypeFromAUniqueUnitLinkOnly) {
     EXPECT_EQ(rows.find("TRAIT_B_"), std::string::npos);
 }
 
+// Records from a damaged file: a position that names nothing is left out and the record is
+// reported; a record cut short reads as empty and 0 from there on.
+TEST_F(UnitTest, DamagedRecordsWriteWhatTheyCanAndAreReported) {
+    editor.dlg.CloseProject();
+    const RecordBlock shortRecord = MakeBlock(RecordKind::Unit, 0, [](PayloadWriter& w) {
+        for (const char* s : {"Short", "短", "只有名字"}) w.PutString(s);
+    });
+    const RecordBlock badPositions = MakeBlock(RecordKind::Unit, 1, [](PayloadWriter& w) {
+        for (const char* s : {"Bad", "坏", "", "2", "30", "2", "1"}) w.PutString(s);
+        // Advisor, unit type, purchase yield, resource, promotion class, technology, civic,
+        // population, replaced unit, upgrade, building, district: each beyond its list.
+        for (int v : {9, 12, 9, 50, 99, 50, 50, 3, 50, 50, 50, 40}) w.PutInt(v);
+        for (int i = 20; i <= 49; ++i) w.PutInt(0);
+        w.PutInt(1);
+        w.PutString("99:坏");
+        w.PutString("");
+        w.PutInt(1);
+        w.PutString("77:坏");
+    });
+    testing::WriteBytes(dir / "vela.dat", testing::FileOf({shortRecord, badPositions}));
+    HeadlessEditor reopened(dir.path());
+    ASSERT_EQ(reopened.Initialize(), 0);
+    PackageTexts texts;
+    const GenerateResult result =
+        reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
+    EXPECT_EQ(result.skippedRecords, std::vector<std::string>{"第2条记录（单位 Bad）"});
+    const SectionBuffers& rows = reopened.dlg.project()->sections();
+    EXPECT_EQ(rows[Section::Units],
+              "\t\t<Row UnitType=\"UNIT_Short\" Name=\"LOC_UNIT_Short_NAME\""
+              " Description=\"LOC_UNIT_Short_DESCRIPTION\" BaseMoves=\"\" Cost=\"\""
+              " BaseSightRange=\"\" Maintenance=\"\" AdvisorType=\"ADVISOR_CULTURE\""
+              " Domain=\"DOMAIN_LAND\" FormationClass=\"FORMATION_CLASS_CIVILIAN\""
+              " ZoneOfControl=\"false\" CanCapture=\"false\"/>\r\n"
+              "\t\t<Row UnitType=\"UNIT_Bad\" Name=\"LOC_UNIT_Bad_NAME\""
+              " Description=\"LOC_UNIT_Bad_DESCRIPTION\" BaseMoves=\"2\" Cost=\"30\""
+              " BaseSightRange=\"2\" Maintenance=\"1\""
+              " Domain=\"DOMAIN_LAND\" FormationClass=\"FORMATION_CLASS_CIVILIAN\""
+              " PrereqPopulation=\"3\" ZoneOfControl=\"false\" CanCapture=\"false\"/>\r\n");
+    for (Section s : {Section::UnitReplaces, Section::UnitUpgrades, Section::Unit_BuildingPrereqs,
+                      Section::UnitAbilityModifiers})
+        EXPECT_EQ(rows[s], "") << SectionBuffers::Name(s);
+    // The ability of the unit with a modifier line still has its class tag.
+    EXPECT_EQ(rows[Section::TypeTags],
+              "\t\t<Row Type=\"ABILITY_Bad\" Tag=\"CLASS_Bad\"/>\r\n"
+              "\t\t<Row Type=\"UNIT_Bad\" Tag=\"CLASS_Bad\"/>\r\n");
+}
+
 }  // namespace
 }  // namespace vela
