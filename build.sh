@@ -5,6 +5,8 @@
 #   ./build.sh bench                build and run the benchmarks
 set -eu
 
+# The program works on the vela.dat of the folder it is started from.
+CALLER=$(pwd)
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD="$ROOT/build"
@@ -42,6 +44,7 @@ install_missing
 configure_and_build
 case "$command" in
     run)
+        cd "$CALLER"
         exec "$BUILD/vela" "$@"
         ;;
     test)

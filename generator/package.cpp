@@ -127,6 +127,10 @@ std::string ConfigText(const SectionBuffers& buffers) {
     return text;
 }
 
+std::string PackageName(const ModIdentity& identity) {
+    return identity.name.empty() ? std::string("DLC_name") : identity.name;
+}
+
 std::string ModNameProblem(std::string_view name) {
     bool bad = name == "." || name == "..";
     for (unsigned char c : name) {
@@ -212,7 +216,7 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
     GenerateResult result;
     if (empty()) return result;
 
-    const std::string name = identity.name.empty() ? std::string("DLC_name") : identity.name;
+    const std::string name = PackageName(identity);
     if (std::string problem = ModNameProblem(name); !problem.empty()) {
         result.code = GenerateResult::Failed;
         result.message = std::move(problem);

@@ -46,6 +46,9 @@ std::string LocalisationText(const SectionBuffers& buffers);
 std::string GameDataText(const SectionBuffers& buffers);
 std::string ConfigText(const SectionBuffers& buffers);
 
+// The folder and file name of the package: the mod name, or "DLC_name" when it is empty.
+std::string PackageName(const ModIdentity& identity);
+
 // Why `name` cannot be a folder and file name; empty when it can.
 std::string ModNameProblem(std::string_view name);
 

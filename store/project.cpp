@@ -1,5 +1,6 @@
 #include "store/project.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/file.h"
@@ -114,6 +115,7 @@ bool CProject::SaveRecord(const KindSpec& spec,
 
 void CProject::CommitCurrent() {
     // The save has already written the record to its place in the file.
+    if (window_ && !blocks_.empty()) window_->Saved(std::min(cursor_, count() - 1), *current());
     if (window_) window_->RefillLists();
     if (Next() == -1) Enable(kButtonNext, false);
     Enable(kButtonPrevious, true);
