@@ -3,10 +3,12 @@
 // its row writer and its page; nothing else in the program names a kind.
 #include "editor/kinds.h"
 
+#include "editor/pages/danwei.h"
 #include "editor/pages/jianzhu.h"
 #include "editor/pages/keji.h"
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
+#include "editor/pages/qiguan.h"
 #include "editor/pages/wenming.h"
 #include "editor/pages/xintiao.h"
 #include "editor/pages/zhengce.h"
@@ -16,6 +18,8 @@
 #include "generator/leader_record.h"
 #include "generator/policy_government_record.h"
 #include "generator/tech_civic_record.h"
+#include "generator/unit_record.h"
+#include "generator/wonder_record.h"
 
 namespace vela {
 namespace {
@@ -58,6 +62,8 @@ const KindTable& Kinds() {
         {.kind = K::Wonder,
          .caption = "奇观",
          .registers = kBuildings,
+         .codec = &kWonderCodec,
+         .write = &WriteWonderRows,
          .page = &MakePage<DLG_QiGuan>},
         {.kind = K::Civilization,
          .caption = "文明",
@@ -82,7 +88,12 @@ const KindTable& Kinds() {
          .codec = &kTechCivicCodec,
          .write = &WriteTechCivicRows,
          .page = &MakePage<DLG_KeJi>},
-        {.kind = K::Unit, .caption = "单位", .registers = kUnits, .page = &MakePage<DLG_DanWei>},
+        {.kind = K::Unit,
+         .caption = "单位",
+         .registers = kUnits,
+         .codec = &kUnitCodec,
+         .write = &WriteUnitRows,
+         .page = &MakePage<DLG_DanWei>},
         // A government (flag not 0) is not registered.
         {.kind = K::PolicyGovernment,
          .caption = "政体政策",

@@ -30,8 +30,6 @@ class PendingPage : public Page {
     explicit PendingPage(PageContext& context) : Page(Template(), context) {}
     static const DialogTemplate& Template();
 };
-using DLG_QiGuan = PendingPage<131>;
-using DLG_DanWei = PendingPage<140>;
 using DLG_TiaoJian = PendingPage<156>;
 using DLG_TeXing = PendingPage<157>;
 

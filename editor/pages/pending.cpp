@@ -5,10 +5,6 @@ namespace {
 
 std::string_view ClassName(int resource) {
     switch (resource) {
-        case 131:
-            return "DLG_QiGuan";
-        case 140:
-            return "DLG_DanWei";
         case 156:
             return "DLG_TiaoJian";
         case 157:
@@ -30,8 +26,6 @@ const DialogTemplate& PendingPage<Resource>::Template() {
     return dialog;
 }
 
-template class PendingPage<131>;
-template class PendingPage<140>;
 template class PendingPage<156>;
 template class PendingPage<157>;
 
