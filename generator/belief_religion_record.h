@@ -61,8 +61,13 @@ inline constexpr auto kBeliefReligionLayout = [] {
                          Field(&B::traits, Lines{kTraitLines}));
 }();
 
+// A record holds a belief, a religion or both; it is named by the half that was filled in.
+inline std::string BeliefReligionName(const BeliefReligionRecord& r) {
+    return r.beliefEnglish.empty() ? r.religionEnglish : r.beliefEnglish;
+}
+
 inline const Codec<BeliefReligionRecord, decltype(kBeliefReligionLayout)> kBeliefReligionCodec{
-    RecordKind::BeliefReligion, kBeliefReligionLayout};
+    RecordKind::BeliefReligion, kBeliefReligionLayout, nullptr, &BeliefReligionName};
 
 class RowContext;
 void WriteBeliefReligionRows(RowContext& rows, const RecordBlock& block);
