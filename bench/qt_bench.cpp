@@ -32,6 +32,8 @@ void BM_SaveAndRefillWidgets(benchmark::State& state) {
         dir / "vela.dat");
     VelaWindow window(dlg);
     if (dlg.Initialize() != 0) state.SkipWithError("start-up failed");
+    // A game-size reference fills some registries at the start, which is said once.
+    messages.messages.clear();
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -67,6 +67,27 @@ void BM_LoadProject5000(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadProject5000)->Unit(benchmark::kMillisecond);
 
+// The floor for loading: reading the same bytes into one buffer, nothing else.
+void BM_ReadProjectFile5000(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto bytes = ProjectBytes(5000);
+    std::ofstream(dir / "vela.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto opened = ProjectFile::Open(dir / "vela.dat");
+        state.ResumeTiming();
+        std::vector<std::uint8_t> read;
+        opened.file->ReadAll(read);
+        benchmark::DoNotOptimize(read.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes.size()));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadProjectFile5000)->Unit(benchmark::kMillisecond);
+
 void BM_ReadGameSizeReference(benchmark::State& state) {
     const auto dir = MakeTempDir();
     const auto path = dir / "reference.db";

@@ -89,6 +89,7 @@ class ControlModel : public Form {
 
     void add(int id, ControlKind kind, std::string_view text = {});
     const Control* control(int id) const;
+    const std::map<int, Control>& controls() const { return controls_; }
     // Strict, an operation on an ID the form does not have throws std::out_of_range instead of
     // doing nothing: tests use it so that a mistyped ID cannot pass unseen.
     void setStrict(bool strict) { strict_ = strict; }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editor/qt/deferred_form.h"
 #include "editor/qt/qt_message_sink.h"
 #include "editor/qt/utf8.h"
 
@@ -48,17 +49,14 @@ VelaWindow::VelaWindow(CVelaDlg& dlg)
 
     stack_ = new QStackedWidget(this);
     stack_->setFrameShape(QFrame::StyledPanel);
+    // Each page starts headless; its widgets are built when it is first shown.
     for (int i = 0; i < kPageCount; ++i) {
-        auto* page = new TemplateWidget(
-            dlg.page(i).dialog(),
-            [this, i](int id, UserAction action, int line) {
-                dlg_.page(i).OnUserAction(id, action, line);
-                AfterAction();
-            },
-            stack_);
-        stack_->addWidget(page);
-        pages_.push_back(page);
-        dlg.page(i).Attach(page->form());
+        ControlModel model;
+        BuildControlModel(dlg.page(i).dialog(), model);
+        forms_.push_back(std::make_unique<DeferredForm>(std::move(model)));
+        pages_.push_back(nullptr);
+        stack_->addWidget(new QWidget(stack_));
+        dlg.page(i).Attach(*forms_.back());
     }
     setTabPane(kTabStrip, stack_);
     status_ = new QLabel(this);
@@ -96,8 +94,34 @@ bool VelaWindow::eventFilter(QObject* watched, QEvent* event) {
     return TemplateWidget::eventFilter(watched, event);
 }
 
+TemplateWidget& VelaWindow::pageWidget(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    if (!pages_[i]) {
+        auto* page = new TemplateWidget(
+            dlg_.page(index).dialog(),
+            [this, index](int id, UserAction action, int line) {
+                dlg_.page(index).OnUserAction(id, action, line);
+                AfterAction();
+            },
+            stack_);
+        QWidget* placeholder = stack_->widget(index);
+        const bool current = stack_->currentIndex() == index;
+        stack_->insertWidget(index, page);
+        stack_->removeWidget(placeholder);
+        delete placeholder;
+        if (current) stack_->setCurrentIndex(index);
+        forms_[i]->Materialize(page->form());
+        page->installEventFilter(this);
+        for (QWidget* child : page->findChildren<QWidget*>()) child->installEventFilter(this);
+        pages_[i] = page;
+    }
+    return *pages_[i];
+}
+
 void VelaWindow::ShowOnlyPage(int index) {
-    if (index >= 0 && index < stack_->count()) stack_->setCurrentIndex(index);
+    if (index < 0 || index >= stack_->count()) return;
+    pageWidget(index);
+    stack_->setCurrentIndex(index);
 }
 
 int VelaWindow::shownPage() const {
@@ -113,8 +137,11 @@ QSize VelaWindow::InitialSize() const {
         const QSize pane(area.width() - frame,
                          area.height() - strip->widget->sizeHint().height() - frame);
         double grow = 1.0;
-        for (const TemplateWidget* page : pages_) {
-            const QSize wanted = page->templateSize();
+        for (int i = 0; i < kPageCount; ++i) {
+            // Every page has the window's font, so its size follows from its dialog units.
+            const DialogTemplate& dialog = dlg_.page(i).dialog();
+            const QSize wanted(static_cast<int>(std::lround(dialog.width * units().baseX / 4.0)),
+                               static_cast<int>(std::lround(dialog.height * units().baseY / 8.0)));
             if (pane.isEmpty() || wanted.isEmpty()) continue;
             grow = std::max({grow, static_cast<double>(wanted.width()) / pane.width(),
                              static_cast<double>(wanted.height()) / pane.height()});

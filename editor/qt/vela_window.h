@@ -2,8 +2,10 @@
 // strip, and the window's own events (close box, Esc, drops, the About box).
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "editor/qt/deferred_form.h"
 #include "editor/qt/template_widget.h"
 #include "editor/veladlg.h"
 
@@ -21,7 +23,8 @@ class VelaWindow : public TemplateWidget, public PageHost {
     explicit VelaWindow(CVelaDlg& dlg);
 
     void ShowOnlyPage(int index) override;
-    TemplateWidget& pageWidget(int index) { return *pages_[static_cast<std::size_t>(index)]; }
+    // The widgets of page `index`, built now if the page has not been shown yet.
+    TemplateWidget& pageWidget(int index);
     int shownPage() const;
     // A size that shows every page at least at its template size, within the screen.
     QSize InitialSize() const;
@@ -45,7 +48,8 @@ class VelaWindow : public TemplateWidget, public PageHost {
     CVelaDlg& dlg_;
     QStackedWidget* stack_ = nullptr;
     QLabel* status_ = nullptr;
-    std::vector<TemplateWidget*> pages_;
+    std::vector<TemplateWidget*> pages_;  // null until the page is first shown
+    std::vector<std::unique_ptr<DeferredForm>> forms_;
 };
 
 }  // namespace vela

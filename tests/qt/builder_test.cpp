@@ -187,6 +187,7 @@ class BuilderTest : public QObject {
     void yieldBoxesEnableTheirEdits();
     void layoutScalesWithTheWidget();
     void mainWindowForwardsTabsDropsAndEsc();
+    void pagesTakeTheirStateOverWhenFirstShown();
 };
 
 void BuilderTest::clicksReachTheHandlerAfterTheControlChanged() {
@@ -461,6 +462,44 @@ void BuilderTest::layoutScalesWithTheWidget() {
     }
     // A combo's template height is its dropped list; the closed box is one line high.
     QVERIFY(widget->control(20)->height() < widget->control(22)->height());
+}
+
+// A page is headless until it is first shown; its widgets then show what its form held.
+void BuilderTest::pagesTakeTheirStateOverWhenFirstShown() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RecordingMessageSink messages;
+    const std::string sql = testing::ReferenceSql();
+    CVelaDlg dlg(
+        messages,
+        [&sql](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+            return SqliteReference::FromSql(sql, error);
+        },
+        std::filesystem::path(folder.path().toStdString()) / "vela.dat");
+    VelaWindow window(dlg);
+    QCOMPARE(dlg.Initialize(), 0);
+    Form& page = dlg.page(0).form();
+    page.setText(1006, "Harbor2");
+    page.select(1025, 2);  // a line of the shared building list
+    page.select(1010, 4);
+    UserClick(dlg.page(0), 1022);
+    page.setText(1024, "3");
+    page.setVisible(1038, true);
+    const std::vector<std::string> buildings = page.items(1025);
+
+    TemplateWidget& widgets = window.pageWidget(0);
+    QCOMPARE(static_cast<QLineEdit*>(widgets.control(1006))->text(), QString("Harbor2"));
+    QCOMPARE(static_cast<QComboBox*>(widgets.control(1025))->currentIndex(), 2);
+    QCOMPARE(static_cast<QComboBox*>(widgets.control(1010))->currentIndex(), 4);
+    QVERIFY(static_cast<QCheckBox*>(widgets.control(1022))->isChecked());
+    QVERIFY(widgets.control(1024)->isEnabled());
+    QVERIFY(widgets.control(1038)->isVisibleTo(&widgets));
+    // From now on the page's form is the widgets'.
+    QCOMPARE(page.items(1025), buildings);
+    QCOMPARE(page.text(1024), std::string("3"));
+    page.setText(1007, "港口");
+    QCOMPARE(QString::fromStdString(widgets.form().text(1007)), QString("港口"));
+    QCOMPARE(&window.pageWidget(0), &widgets);
 }
 
 void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {

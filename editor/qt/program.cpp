@@ -1,0 +1,241 @@
+// The program: vela [--reference PATH] [--script FILE]
+#include "editor/qt/program.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "editor/qt/qt_message_sink.h"
+#include "editor/qt/vela_window.h"
+#include "editor/script.h"
+#include "editor/veladlg.h"
+#include "platform/messages.h"
+#include "vocabulary/reference.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "用法 / usage: vela [--reference PATH] [--script FILE]\n"
+    "\n"
+    "编辑当前文件夹中的模组工程 vela.dat。\n"
+    "Edits the mod project vela.dat in the current folder.\n"
+    "\n"
+    "  --reference PATH  参考数据库：SQLite 数据库文件，或以 .sql 结尾的 SQL 文本\n"
+    "                    （默认使用程序自带的数据库）\n"
+    "                    reference database: a SQLite file, or SQL text when PATH ends in .sql\n"
+    "                    (default: the database built into the program)\n"
+    "  --script FILE     不打开窗口，执行 FILE 中的用户操作后退出\n"
+    "                    run the user actions in FILE without a display, then exit\n"
+    "  --help            显示本说明 / show this text\n";
+
+constexpr std::string_view kNoDisplay =
+    "vela: 找不到可用的图形显示（没有设置 DISPLAY 或 WAYLAND_DISPLAY，或其显示无法连接）。\n"
+    "      请在桌面会话中启动；没有显示时可设置 QT_QPA_PLATFORM=offscreen，\n"
+    "      或用 --script 文件 执行脚本。\n"
+    "vela: no display to open (DISPLAY and WAYLAND_DISPLAY are not set, or cannot be reached).\n"
+    "      Start it in a desktop session; without a display set QT_QPA_PLATFORM=offscreen,\n"
+    "      or run a script with --script FILE.\n";
+
+constexpr const char* kBundledReference = ":/reference.sql";
+constexpr const char* kBundledDescription = "reference.sql (bundled)";
+constexpr const char* kCjkFamily = "Noto Sans CJK SC";
+constexpr int kFontPoints = 9;
+constexpr int kUsageError = 2;
+
+struct Options {
+    std::string reference;
+    std::string script;
+    bool help = false;
+};
+
+// Returns false with a reason for an option it does not know or one missing its value.
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string* value = nullptr;
+        std::string_view name = arg;
+        if (const std::size_t equals = arg.find('='); equals != std::string_view::npos)
+            name = arg.substr(0, equals);
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--reference") value = &options.reference;
+        if (name == "--script") value = &options.script;
+        if (!value) {
+            error = "unknown option '" + std::string(arg) + "'";
+            return false;
+        }
+        if (name.size() < arg.size()) {
+            *value = std::string(arg.substr(name.size() + 1));
+        } else if (i + 1 < argc) {
+            *value = argv[++i];
+        } else {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+        if (value->empty()) {
+            error = std::string(name) + " needs a value";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
+                                                       std::string& error) {
+    if (!path.empty()) return vela::SqliteReference::Open(std::filesystem::path(path), error);
+    QFile bundled(QString::fromLatin1(kBundledReference));
+    if (!bundled.open(QIODevice::ReadOnly)) {
+        error = std::string(kBundledDescription) + ": missing from the program";
+        return nullptr;
+    }
+    const QByteArray sql = bundled.readAll();
+    return vela::SqliteReference::FromSql(
+        std::string_view(sql.constData(), static_cast<std::size_t>(sql.size())), error,
+        kBundledDescription);
+}
+
+// Whether Qt will find a display. Qt ends the process with a bare abort when it finds none, so
+// the question is asked first: a chosen platform is trusted, an X display on this machine must
+// have its socket, a remote one or a Wayland one is taken as given.
+bool DisplayAvailable() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return false;
+    if (!display.startsWith(':')) return true;
+    const QByteArray number = display.mid(1).split('.').first();
+    std::error_code ignored;
+    return std::filesystem::exists("/tmp/.X11-unix/X" + number.toStdString(), ignored);
+}
+
+// The last guard of a user's action: the core reports its failures itself, but running out of
+// memory throws, and an exception must not end the program through the event loop.
+class VelaApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    void setMessages(vela::MessageSink* messages) { messages_ = messages; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            Report("内存不足");
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+        return false;
+    }
+
+  private:
+    void Report(std::string_view cause) {
+        if (messages_) messages_->Show(vela::kAppCaption, vela::WithCause("操作失败！", cause));
+    }
+    vela::MessageSink* messages_ = nullptr;
+};
+
+// Chinese glyphs need a font that has them; the default may not.
+void UseCjkFont() {
+    if (!QFontDatabase::families().contains(QString::fromLatin1(kCjkFamily))) return;
+    QApplication::setFont(QFont(QString::fromLatin1(kCjkFamily), kFontPoints));
+}
+
+// Qt's own texts (OK, the folder dialog) in Chinese, where the translations are installed.
+void UseChineseQtTexts(QTranslator& translator) {
+    if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&translator);
+}
+
+}  // namespace
+
+namespace vela {
+
+int RunProgram(int argc, char** argv, bool quitWhenShown) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::cerr << "vela: " << error << "\n" << kUsage;
+        return kUsageError;
+    }
+    if (options.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+
+    std::ifstream script;
+    const bool scripted = !options.script.empty();
+    if (scripted) {
+        // Checked before anything touches vela.dat.
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(options.script, ignored)) script.open(options.script);
+        if (!script) {
+            std::cerr << "script:0: cannot read " << options.script << "\n";
+            return kUsageError;
+        }
+        // Set before the application object exists, or Qt looks for a display.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    } else if (!DisplayAvailable()) {
+        std::cerr << kNoDisplay;
+        return 1;
+    }
+
+    // Our options are not Qt's: Qt sees only the program name.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    VelaApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("vela"));
+    UseCjkFont();
+    QTranslator translator;
+    if (!scripted) UseChineseQtTexts(translator);
+
+    std::unique_ptr<vela::MessageSink> messages;
+    vela::QtMessageSink* boxes = nullptr;
+    if (scripted) {
+        messages = std::make_unique<vela::StdoutMessageSink>();
+    } else {
+        auto sink = std::make_unique<vela::QtMessageSink>();
+        boxes = sink.get();
+        messages = std::move(sink);
+    }
+
+    // The window is declared first so that it goes last: the dialog may still reach its forms.
+    std::unique_ptr<vela::VelaWindow> window;
+    vela::CVelaDlg dlg(*messages, [reference = options.reference](std::string& why) {
+        return OpenReference(reference, why);
+    });
+    window = std::make_unique<vela::VelaWindow>(dlg);
+    if (boxes) boxes->setOwner(window.get());
+    app.setMessages(messages.get());
+
+    if (const int code = dlg.Initialize(); code != 0) return code;
+    if (scripted) {
+        // A script acts on every page's real widgets, as a user who opened them all would.
+        for (int i = 0; i < vela::kPageCount; ++i) window->pageWidget(i);
+        return vela::RunScript(dlg, script, std::cerr);
+    }
+
+    window->UpdateStatus();
+    window->show();
+    if (quitWhenShown) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    const int code = QApplication::exec();
+    return dlg.finished() ? dlg.exitCode() : code;
+}
+
+}  // namespace vela
