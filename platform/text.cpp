@@ -59,10 +59,18 @@ std::string Utf16ToUtf8(const std::u16string& text) {
     return out;
 }
 
+// Code page 936 and UTF-8 agree on the 128 ASCII characters, which most English names are
+// made of: such a text needs no converter.
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string Utf8ToAnsi(std::string_view utf8) {
-    if (utf8.empty()) return {};
+    if (IsAscii(utf8)) return std::string(utf8);
     UConverter* cnv = Converter936();
     if (!cnv) return std::string(utf8);
     const std::u16string wide = Utf8ToUtf16(utf8);
@@ -79,7 +87,7 @@ std::string Utf8ToAnsi(std::string_view utf8) {
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {
-    if (bytes.empty()) return {};
+    if (IsAscii(bytes)) return std::string(bytes);
     UConverter* cnv = Converter936();
     if (!cnv) return std::string(bytes);
     ucnv_reset(cnv);

@@ -19,36 +19,20 @@ CProject::CProject(const KindTable& kinds, Registries& registries, MessageSink& 
 
 CProject::~CProject() = default;
 
-namespace {
-
-// A block whose bytes are about to be read over: allocated without zeroing its 4 KB first.
-std::unique_ptr<RecordBlock> UninitializedBlock() {
-    static_assert(std::is_trivially_destructible_v<RecordBlock>);
-    return std::unique_ptr<RecordBlock>(static_cast<RecordBlock*>(::operator new(sizeof(RecordBlock))));
-}
-
-}  // namespace
-
 std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& file,
                                          Registries& registries, MessageSink& messages) {
     const auto length = file.Length();
     if (!length) return nullptr;
     // A file larger than the memory can hold is a failure to open, not the program's end.
     try {
-        // Straight from the file into the blocks; a partial block at the end is ignored.
+        // Straight from the file into the blocks, with no zeroing first; a partial block at the
+        // end is ignored.
         const auto whole = static_cast<std::size_t>(*length / kBlockSize);
-        std::vector<std::unique_ptr<RecordBlock>> blocks;
-        std::vector<std::span<std::uint8_t>> buffers;
-        blocks.reserve(whole);
-        buffers.reserve(whole);
-        for (std::size_t i = 0; i < whole; ++i) {
-            blocks.push_back(UninitializedBlock());
-            buffers.emplace_back(blocks.back()->image);
-        }
-        const auto read = file.ReadInto(buffers);
+        std::unique_ptr<std::uint8_t[]> loaded(new std::uint8_t[whole * kBlockSize]);
+        const std::span<std::uint8_t> buffer(loaded.get(), whole * kBlockSize);
+        const auto read = file.ReadInto(std::span(&buffer, 1));
         if (!read) return nullptr;
-        blocks.resize(*read / kBlockSize);
-        return Assemble(kinds, std::move(blocks), registries, messages, &file);
+        return Assemble(kinds, std::move(loaded), *read / kBlockSize, registries, messages, &file);
     } catch (const std::bad_alloc&) {
     } catch (const std::length_error&) {
     }
@@ -62,23 +46,24 @@ std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
                                               ProjectFile* file) {
     // A partial block at the end is ignored.
     const std::size_t whole = bytes.size() / kBlockSize;
-    std::vector<std::unique_ptr<RecordBlock>> blocks;
-    blocks.reserve(whole);
-    for (std::size_t i = 0; i < whole; ++i) {
-        auto block = UninitializedBlock();
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kBlockSize), kBlockSize,
-                    block->image.begin());
-        blocks.push_back(std::move(block));
-    }
-    return Assemble(kinds, std::move(blocks), registries, messages, file);
+    std::unique_ptr<std::uint8_t[]> loaded(new std::uint8_t[whole * kBlockSize]);
+    std::copy_n(bytes.begin(), whole * kBlockSize, loaded.get());
+    return Assemble(kinds, std::move(loaded), whole, registries, messages, file);
 }
 
 std::unique_ptr<CProject> CProject::Assemble(const KindTable& kinds,
-                                             std::vector<std::unique_ptr<RecordBlock>> blocks,
-                                             Registries& registries, MessageSink& messages,
-                                             ProjectFile* file) {
+                                             std::unique_ptr<std::uint8_t[]> loaded,
+                                             std::size_t count, Registries& registries,
+                                             MessageSink& messages, ProjectFile* file) {
+    static_assert(sizeof(RecordBlock) == kBlockSize && alignof(RecordBlock) == 1);
     auto project = std::make_unique<CProject>(kinds, registries, messages, file);
-    project->blocks_ = std::move(blocks);
+    project->blocks_.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        // The bytes hold the block: an array of bytes gives its objects their life.
+        auto* block = reinterpret_cast<RecordBlock*>(loaded.get() + i * kBlockSize);
+        project->blocks_.push_back(BlockPtr(block, BlockDeleter{false}));
+    }
+    project->loaded_ = std::move(loaded);
     project->cursor_ = project->count();
     for (const auto& block : project->blocks_) {
         if (const KindSpec* spec = SpecOf(kinds, block->kind()))
@@ -121,7 +106,7 @@ bool CProject::SaveRecord(const KindSpec& spec,
     if (!target) return false;
     PayloadWriter writer;
     compose(writer);
-    auto block = std::make_unique<RecordBlock>();
+    BlockPtr block(new RecordBlock());
     block->setIndex(target->position);
     block->setKind(static_cast<std::int32_t>(spec.kind));
     block->setUsed(writer.used());

@@ -28,6 +28,16 @@ struct PageState;
 
 inline constexpr std::string_view kWriteFailedText = "写入工程文件失败！";
 
+// A block of the chain: one a save made, which the chain owns, or one of the blocks loaded
+// together, which live in one allocation of the project's.
+struct BlockDeleter {
+    bool owned = true;
+    void operator()(RecordBlock* block) const {
+        if (owned) delete block;
+    }
+};
+using BlockPtr = std::unique_ptr<RecordBlock, BlockDeleter>;
+
 class CProject {
   public:
     // An empty project. `file` may be null (nothing is then written).
@@ -101,10 +111,11 @@ class CProject {
     SectionBuffers& sections();
 
   private:
+    // A project whose chain is the `count` blocks that fill `loaded`, which it keeps.
     static std::unique_ptr<CProject> Assemble(const KindTable& kinds,
-                                              std::vector<std::unique_ptr<RecordBlock>> blocks,
-                                              Registries& registries, MessageSink& messages,
-                                              ProjectFile* file);
+                                              std::unique_ptr<std::uint8_t[]> loaded,
+                                              std::size_t count, Registries& registries,
+                                              MessageSink& messages, ProjectFile* file);
     void ShowCurrent();
     void SetButtonsFromCursor();
     void Enable(int id, bool on);
@@ -114,7 +125,8 @@ class CProject {
     MessageSink& messages_;
     ProjectFile* file_;
     ProjectWindow* window_ = nullptr;
-    std::vector<std::unique_ptr<RecordBlock>> blocks_;
+    std::unique_ptr<std::uint8_t[]> loaded_;  // the blocks read at the start, one after another
+    std::vector<BlockPtr> blocks_;
     int cursor_ = 0;
     std::vector<TraitLink> traitLinks_;
     std::shared_ptr<SectionBuffers> sections_;

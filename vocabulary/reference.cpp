@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -189,6 +190,37 @@ std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, 
                                  : reference->Failure(message);
         error = "无法读取参考数据库 " + reference->description_ + "：" + reason;
         sqlite3_free(message);
+        return nullptr;
+    }
+    return reference;
+}
+
+std::unique_ptr<SqliteReference> SqliteReference::FromImage(std::span<const std::uint8_t> image,
+                                                            std::string& error,
+                                                            std::string description,
+                                                            ReferenceLimits limits) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = "无法创建内存数据库。";
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqliteReference> reference(
+        new SqliteReference(db, std::move(description), limits));
+    // SQLite owns and frees the copy; the database stays read-only.
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!copy && !image.empty()) {
+        error = "无法读取参考数据库 " + reference->description_ + "：内存不足";
+        return nullptr;
+    }
+    std::copy(image.begin(), image.end(), copy);
+    const int rc =
+        sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(image.size()),
+                            static_cast<sqlite3_int64>(image.size()),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK || !reference->Guard()) {
+        error = "无法读取参考数据库 " + reference->description_ + "：" + sqlite3_errmsg(db);
         return nullptr;
     }
     return reference;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,12 @@ class SqliteReference : public ReferenceDatabase {
     static std::unique_ptr<SqliteReference> FromSql(std::string_view sql, std::string& error,
                                                     std::string description = "(SQL)",
                                                     ReferenceLimits limits = {});
+    // The bytes of a database file, read in memory without parsing any SQL: the fast way to the
+    // database bundled with the program.
+    static std::unique_ptr<SqliteReference> FromImage(std::span<const std::uint8_t> image,
+                                                      std::string& error,
+                                                      std::string description = "(image)",
+                                                      ReferenceLimits limits = {});
 
     bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
                    std::vector<std::vector<std::string>>& rows, std::string& error) override;

@@ -50,7 +50,8 @@ constexpr std::string_view kNoDisplay =
     "      Start it in a desktop session; without a display set QT_QPA_PLATFORM=offscreen,\n"
     "      or run a script with --script FILE.\n";
 
-constexpr const char* kBundledReference = ":/reference.sql";
+// data/reference.sql, made into a database file when the program is built.
+constexpr const char* kBundledReference = ":/reference.db";
 constexpr const char* kBundledDescription = "reference.sql (bundled)";
 constexpr const char* kCjkFamily = "Noto Sans CJK SC";
 constexpr int kFontPoints = 9;
@@ -104,10 +105,11 @@ std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
         error = std::string(kBundledDescription) + ": missing from the program";
         return nullptr;
     }
-    const QByteArray sql = bundled.readAll();
-    return vela::SqliteReference::FromSql(
-        std::string_view(sql.constData(), static_cast<std::size_t>(sql.size())), error,
-        kBundledDescription);
+    const QByteArray image = bundled.readAll();
+    return vela::SqliteReference::FromImage(
+        std::span(reinterpret_cast<const std::uint8_t*>(image.constData()),
+                  static_cast<std::size_t>(image.size())),
+        error, kBundledDescription);
 }
 
 // Whether Qt will find a display. Qt ends the process with a bare abort when it finds none, so
@@ -149,9 +151,10 @@ class VelaApplication : public QApplication {
     vela::MessageSink* messages_ = nullptr;
 };
 
-// Chinese glyphs need a font that has them; the default may not.
+// Chinese glyphs need a font that has them; the default may not. Without it installed, the font
+// matching falls back to the closest family, so the font database is not searched first (that
+// costs a tenth of the start).
 void UseCjkFont() {
-    if (!QFontDatabase::families().contains(QString::fromLatin1(kCjkFamily))) return;
     QApplication::setFont(QFont(QString::fromLatin1(kCjkFamily), kFontPoints));
 }
 

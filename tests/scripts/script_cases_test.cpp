@@ -115,6 +115,21 @@ TEST_P(ScriptCaseTest, RealProgram) {
     PlayCase(VELA_BINARY, GetParam());
 }
 
+// Without --reference the program reads the database bundled with it: the game's 68
+// technologies and 80 buildings, each list after its "无".
+TEST(ProgramTest, BundledReferenceIsTheGames) {
+    TempDir temp;
+    const fs::path script = temp / "lists.vela";
+    std::ofstream(script) << "print 1013\nprint 1025\n";
+    const fs::path work = temp / "work";
+    fs::create_directory(work);
+    const struct Run run = RunProgram(VELA_BINARY, work, {"--script", script.string()});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "1013 text=\"无\" sel=0 items=69 checked=0 enabled=1 visible=1\n"
+              "1025 text=\"无\" sel=0 items=81 checked=0 enabled=1 visible=1\n");
+}
+
 // Without a display the program says how to run it instead of letting Qt abort.
 TEST(ProgramTest, NoDisplayGivesAHintAndStatusOne) {
     TempDir temp;
