@@ -5,7 +5,11 @@
 
 #include "editor/pages/jianzhu.h"
 #include "editor/pages/pages.h"
+#include "editor/pages/texing.h"
+#include "editor/pages/tiaojian.h"
 #include "generator/building_record.h"
+#include "generator/requirement_set_record.h"
+#include "generator/trait_record.h"
 
 namespace vela {
 namespace {
@@ -82,8 +86,15 @@ const KindTable& Kinds() {
          .caption = "条件",
          .registers = kRequirementSets,
          .overflow = kRequirementOverflow,
+         .codec = &kRequirementSetCodec,
+         .write = &WriteRequirementSetRows,
          .page = &MakePage<DLG_TiaoJian>},
-        {.kind = K::Trait, .caption = "特性", .registers = kTraits, .page = &MakePage<DLG_TeXing>},
+        {.kind = K::Trait,
+         .caption = "特性",
+         .registers = kTraits,
+         .codec = &kTraitCodec,
+         .write = &WriteTraitRows,
+         .page = &MakePage<DLG_TeXing>},
     }};
     return table;
 }

@@ -37,7 +37,5 @@ using DLG_KeJi = PendingPage<134>;
 using DLG_DanWei = PendingPage<140>;
 using DLG_ZhengCe = PendingPage<141>;
 using DLG_XinTiao = PendingPage<142>;
-using DLG_TiaoJian = PendingPage<156>;
-using DLG_TeXing = PendingPage<157>;
 
 }  // namespace vela

@@ -19,10 +19,6 @@ std::string_view ClassName(int resource) {
             return "DLG_ZhengCe";
         case 142:
             return "DLG_XinTiao";
-        case 156:
-            return "DLG_TiaoJian";
-        case 157:
-            return "DLG_TeXing";
     }
     return {};
 }
@@ -47,7 +43,5 @@ template class PendingPage<134>;
 template class PendingPage<140>;
 template class PendingPage<141>;
 template class PendingPage<142>;
-template class PendingPage<156>;
-template class PendingPage<157>;
 
 }  // namespace vela
