@@ -38,14 +38,17 @@ ArgumentIndexes IndexesOf(std::span<const std::string_view> names) {
     return indexes;
 }
 
-ArgumentIndexes LayOutParameters(CProject& project, Form& form,
-                                 std::span<const std::string, 8> names) {
-    ArgumentIndexes indexes{};
+const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
+                                  const TypeRowList& types, ArgumentIndexes& indexes) {
+    CProject* project = context.project();
+    const int r = form.selection(typeCombo);
+    if (!project || r < 0 || r >= static_cast<int>(types.size())) return nullptr;
+    const TypeRow& row = types[static_cast<std::size_t>(r)];
     for (std::size_t j = 0; j < kParameterSlots.size(); ++j)
-        indexes[j] = project.PrepareParameter(form, kParameterSlots[j].label,
-                                              kParameterSlots[j].combo, names[j]);
-    project.EndParameters(CProject::ParameterPass::Preparing);
-    return indexes;
+        indexes[j] = project->PrepareParameter(form, kParameterSlots[j].label,
+                                               kParameterSlots[j].combo, row.args[j]);
+    project->EndParameters(CProject::ParameterPass::Preparing);
+    return &row;
 }
 
 void ReadParameters(

@@ -36,9 +36,11 @@ std::vector<ControlTemplate> ParameterSlotTemplates(const SlotPlacement& placeme
 // The argument indexes of those names, slot by slot.
 ArgumentIndexes IndexesOf(std::span<const std::string_view> names);
 
-// The preparing pass: lays out the slots for a type's argument names and returns their indexes.
-ArgumentIndexes LayOutParameters(CProject& project, Form& form,
-                                 std::span<const std::string, 8> names);
+// The preparing pass for the row of `types` that combo box `typeCombo` selects: lays out the
+// slots for the row's argument names and puts their indexes into `indexes`. Returns the row;
+// null, with nothing laid out, when no row is selected or no project is open.
+const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
+                                  const TypeRowList& types, ArgumentIndexes& indexes);
 
 // The value pass: for each slot that holds an argument, in slot order, `slot` gets the slot's
 // number (0-based), its argument index and its value (empty when it gives none).

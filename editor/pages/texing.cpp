@@ -77,12 +77,12 @@ void DLG_TeXing::Reset() {
     state_.arguments = kFirstIndexes;
     // The slots of the type the reset selects, so that they always fit the type shown; the
     // template's layout stays only while there is no such type.
-    OnModifierTypeChange();
+    LayOutType();
 }
 
 void DLG_TeXing::OnUserAction(int id, UserAction action, int /*line*/) {
     if (id == kModifierType && action == UserAction::Select) {
-        OnModifierTypeChange();
+        LayOutType();
         return;
     }
     if (action != UserAction::Click) return;
@@ -97,19 +97,15 @@ void DLG_TeXing::OnUserAction(int id, UserAction action, int /*line*/) {
     }
 }
 
-void DLG_TeXing::OnModifierTypeChange() {
-    CProject* project = context().project();
-    const TypeRowList& types = context().registries().modifierTypes;
-    const int r = form().selection(kModifierType);
-    if (!project || r < 0 || r >= static_cast<int>(types.size())) return;
-    state_.arguments = LayOutParameters(*project, form(), types[static_cast<std::size_t>(r)].args);
+const TypeRow* DLG_TeXing::LayOutType() {
+    return LayOutSelectedType(context(), form(), kModifierType,
+                              context().registries().modifierTypes, state_.arguments);
 }
 
 void DLG_TeXing::Shown() {
     for (const auto& [box, edit] : kBoxes) form().setEnabled(edit, form().checked(box));
     // A type the catalogue no longer has selects nothing and keeps the reset layout.
-    if (form().selection(kModifierType) < 0) return;
-    OnModifierTypeChange();
+    if (!LayOutType()) return;
     const std::vector<TraitParameter>& stored = state_.record.parameters;
     for (std::size_t j = 0; j < stored.size() && j < kParameterSlots.size(); ++j) {
         state_.arguments[j] = stored[j].argument;

@@ -24,7 +24,8 @@ class DLG_TeXing : public Page {
     void OnConfirm();
 
   private:
-    void OnModifierTypeChange();
+    // The modifier-type change: the slots laid out for the type selected.
+    const TypeRow* LayOutType();
 
     struct State : RecordState<TraitRecord> {
         ArgumentIndexes arguments{};

@@ -97,13 +97,13 @@ void DLG_TiaoJian::Reset() {
     state_.arguments = kFirstIndexes;
     // The slots of the type the reset selects, so that they always fit the type shown; the
     // template's layout stays only while there is no such type.
-    OnRequirementTypeChange();
+    LayOutType();
     state_.current = 0;
 }
 
 void DLG_TiaoJian::OnUserAction(int id, UserAction action, int line) {
     if (id == kRequirementType && action == UserAction::Select) {
-        OnRequirementTypeChange();
+        LayOutType();
     } else if (id == kRequirements && action == UserAction::DoubleClick) {
         OnLoad(line);
     } else if (action == UserAction::Click) {
@@ -126,12 +126,9 @@ void DLG_TiaoJian::OnUserAction(int id, UserAction action, int line) {
     }
 }
 
-void DLG_TiaoJian::OnRequirementTypeChange() {
-    CProject* project = context().project();
-    const TypeRowList& types = context().registries().requirementTypes;
-    const int r = form().selection(kRequirementType);
-    if (!project || r < 0 || r >= static_cast<int>(types.size())) return;
-    state_.arguments = LayOutParameters(*project, form(), types[static_cast<std::size_t>(r)].args);
+const TypeRow* DLG_TiaoJian::LayOutType() {
+    return LayOutSelectedType(context(), form(), kRequirementType,
+                              context().registries().requirementTypes, state_.arguments);
 }
 
 std::pair<std::string, std::string> DLG_TiaoJian::FormRequirement(CProject& project,
@@ -200,19 +197,16 @@ void DLG_TiaoJian::OnDelete() {
 
 void DLG_TiaoJian::OnLoad(int line) {
     Form& f = form();
-    CProject* project = context().project();
     const std::vector<Requirement>& requirements = state_.record.requirements;
-    if (!project || line < 0 || line >= static_cast<int>(requirements.size())) return;
+    if (line < 0 || line >= static_cast<int>(requirements.size())) return;
     state_.current = line;
     const int t = requirements[static_cast<std::size_t>(line)].type.line;
     f.select(kRequirementType, t);
-    const TypeRowList& types = context().registries().requirementTypes;
     // A type the catalogue no longer has selects nothing; there is no layout to put values in.
-    if (t < 0 || t >= static_cast<int>(types.size())) return;
-    const TypeRow& type = types[static_cast<std::size_t>(t)];
-    state_.arguments = LayOutParameters(*project, f, type.args);
+    const TypeRow* type = LayOutType();
+    if (!type) return;
     const std::vector<std::string> values =
-        LineValues(f.items(kRequirements)[static_cast<std::size_t>(line)], type.name);
+        LineValues(f.items(kRequirements)[static_cast<std::size_t>(line)], type->name);
     std::size_t next = 0;
     for (std::size_t j = 0; j < kParameterSlots.size() && next < values.size(); ++j) {
         if (state_.arguments[j] != 0) PutComboText(f, kParameterSlots[j].combo, values[next++]);

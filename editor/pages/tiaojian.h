@@ -22,7 +22,8 @@ class DLG_TiaoJian : public Page {
     PageState* state() override { return &state_; }
 
   private:
-    void OnRequirementTypeChange();
+    // The requirement-type change: the slots laid out for the type selected.
+    const TypeRow* LayOutType();
     void OnAdd();
     void OnDelete();
     void OnLoad(int line);
