@@ -5,13 +5,15 @@
 #   ./build.sh bench                build and run the benchmarks
 set -eu
 
+# The program works on the vela.dat of the folder it is started from.
+CALLER=$(pwd)
 cd "$(dirname "$0")"
 ROOT=$(pwd)
 BUILD="$ROOT/build"
 
 PACKAGES="cmake ninja-build clang libclang-rt-14-dev pkg-config qt6-base-dev libicu-dev
 libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
-qt6-translations-l10n"
+qt6-translations-l10n libxml2-dev"
 
 install_missing() {
     missing=""
@@ -42,6 +44,7 @@ install_missing
 configure_and_build
 case "$command" in
     run)
+        cd "$CALLER"
         exec "$BUILD/vela" "$@"
         ;;
     test)

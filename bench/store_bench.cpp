@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "store/project.h"
 #include "tests/support/reference_sql.h"
+#include "tests/support/test_support.h"
 #include "vocabulary/reference.h"
 
 namespace vela {
@@ -70,12 +71,7 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
     const auto dir = MakeTempDir();
     const auto path = dir / "reference.db";
     std::string error;
-    {
-        auto db = SqliteReference::FromSql(testing::ReferenceSql(testing::GameSizes(2000)) +
-                                               "VACUUM INTO '" + path.string() + "';",
-                                           error);
-        if (!db) state.SkipWithError(error.c_str());
-    }
+    testing::MakeDatabaseFile(testing::ReferenceSql(testing::GameSizes(2000)), path);
     Registries registries;
     for (auto _ : state) {
         auto db = SqliteReference::Open(path, error);

@@ -4,10 +4,14 @@
 #include "editor/kinds.h"
 
 #include "editor/pages/jianzhu.h"
+#include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/texing.h"
 #include "editor/pages/tiaojian.h"
+#include "editor/pages/wenming.h"
 #include "generator/building_record.h"
+#include "generator/civilization_record.h"
+#include "generator/leader_record.h"
 #include "generator/requirement_set_record.h"
 #include "generator/trait_record.h"
 
@@ -58,11 +62,15 @@ const KindTable& Kinds() {
          .registers = kCivilizations,
          .traitTail = true,
          .overflow = kTraitOverflow,
+         .codec = &kCivilizationCodec,
+         .write = &WriteCivilizationRows,
          .page = &MakePage<DLG_WenMing>},
         {.kind = K::Leader,
          .caption = "领袖",
          .traitTail = true,
          .overflow = kTraitOverflow,
+         .codec = &kLeaderCodec,
+         .write = &WriteLeaderRows,
          .page = &MakePage<DLG_LingXiu>},
         {.kind = K::TechCivic,
          .caption = "科技市政",

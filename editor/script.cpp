@@ -155,6 +155,12 @@ class Runner {
     void MainCommand(std::string_view command, std::string_view rest) {
         Form& main = dlg_.mainForm();
         auto [idText, arg] = SplitWord(rest);
+        if (command == "print" && idText == "status") {
+            const std::string line = dlg_.Status().Printed() + "\n";
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fflush(stdout);
+            return;
+        }
         const int id = NumberOrFail(idText, "control ID");
         const ControlTemplate* c = CVelaDlg::MainTemplate().Find(id);
         if (!c || !main.has(id))

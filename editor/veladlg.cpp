@@ -92,6 +92,14 @@ int CVelaDlg::Initialize() {
         Finish(1);
         return 1;
     }
+    if (const auto full = FullReferenceTables(registries_); !full.empty()) {
+        std::string tables;
+        for (const std::string& table : full) tables += (tables.empty() ? "" : "\n") + table;
+        messages_.Show(kAppCaption,
+                       WithCause("参考数据库中以下表的行数已达到上限 " +
+                                     std::to_string(kRegistryLimit) + "，相应的记录将无法保存：",
+                                 tables));
+    }
     ResetPages();
     session_ =
         std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_, projectPath_);
@@ -148,6 +156,7 @@ void CVelaDlg::RefillLists() {
     }
     for (auto& p : pages_)
         if (p->attached()) p->Reset();
+    for (int i = 0; i < kPageCount; ++i) MarkShown(i);
 }
 
 void CVelaDlg::EnableButton(int id, bool enabled) {
@@ -163,12 +172,106 @@ void CVelaDlg::ShowPage(int kind) {
 
 void CVelaDlg::ShowRecord(const RecordBlock& block) {
     // Kinds that save nothing (the picture pages) show nothing.
-    if (const KindSpec* spec = SpecOf(Kinds(), block.kind()))
+    if (const KindSpec* spec = SpecOf(Kinds(), block.kind())) {
         ShowRecordOnPage(page(block.kind()), *spec, block);
+        MarkShown(block.kind());
+    }
+}
+
+std::string StatusLine::Printed() const {
+    return "status position=\"" + position + "\" action=\"" + action +
+           "\" modified=" + (modified ? "1" : "0");
+}
+
+std::string CVelaDlg::RecordName(const RecordBlock& block) const {
+    const KindSpec* spec = SpecOf(Kinds(), block.kind());
+    if (!spec) return "类型" + std::to_string(block.kind());
+    std::string name(spec->caption);
+    const std::string english = ReadLeadingNames(*spec, block).name;
+    if (!english.empty()) name += " " + english;
+    return name;
+}
+
+void CVelaDlg::Saved(int /*position*/, const RecordBlock& block) {
+    lastAction_ = "已保存：" + RecordName(block);
+}
+
+namespace {
+
+// Everything of a page a user enters, one line per control.
+std::string EnteredState(const DialogTemplate& dialog, const Form& form) {
+    std::string out;
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.id == kNoId) continue;
+        switch (c.kind) {
+            case ControlKind::Edit:
+            case ControlKind::FolderEdit:
+            case ControlKind::Combo:
+            case ControlKind::DropList:
+                out += form.text(c.id) + '\x1f' + std::to_string(form.selection(c.id));
+                break;
+            case ControlKind::ListBox:
+                for (const std::string& line : form.items(c.id)) out += line + '\x1f';
+                out += std::to_string(form.selection(c.id));
+                break;
+            case ControlKind::CheckBox:
+            case ControlKind::Radio:
+                out += form.checked(c.id) ? '1' : '0';
+                break;
+            default:
+                continue;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+// The page shown holds changes when it differs from what it last showed (a record, or its reset
+// after a save) and from a reset page, since a page reset by its own button loses nothing.
+bool CVelaDlg::ShownPageModified() {
+    Page& shown = page(currentPage_);
+    if (!shown.attached()) return false;
+    const std::string now = EnteredState(shown.dialog(), shown.form());
+    if (now == baselines_[static_cast<std::size_t>(currentPage_)]) return false;
+    ControlModel form;
+    BuildControlModel(shown.dialog(), form);
+    for (const ControlTemplate& c : shown.dialog().controls) {
+        if (c.source.kind != ListSource::None)
+            form.shareLines(c.id, lists_.Lines(c.source, registries_));
+    }
+    std::unique_ptr<Page> fresh = Kinds()[static_cast<std::size_t>(currentPage_)].page(*this);
+    fresh->Attach(form);
+    fresh->Reset();
+    return now != EnteredState(fresh->dialog(), form);
+}
+
+void CVelaDlg::MarkShown(int index) {
+    Page& p = page(index);
+    if (p.attached())
+        baselines_[static_cast<std::size_t>(index)] = EnteredState(p.dialog(), p.form());
+}
+
+StatusLine CVelaDlg::Status() {
+    StatusLine status;
+    const CProject* p = project();
+    const int count = p ? p->count() : 0;
+    const std::string total = " / 共 " + std::to_string(count) + " 条";
+    if (!p || p->empty() || p->AtEndPosition()) {
+        status.position = "新记录" + total;
+    } else {
+        status.position = "第 " + std::to_string(p->cursor() + 1) + " 条" + total + " " +
+                          RecordName(*p->current());
+    }
+    status.action = lastAction_;
+    status.modified = ShownPageModified();
+    return status;
 }
 
 void CVelaDlg::ResetShownPage() {
     page(currentPage_).Reset();
+    MarkShown(currentPage_);
 }
 
 void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
@@ -180,7 +283,11 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
     if (action != UserAction::Click) return;
     switch (id) {
         case kButtonDelete:
-            if (p) p->Remove();
+            if (p && !p->empty()) {
+                const int removed = std::min(p->cursor(), p->count() - 1);
+                if (p->Remove() == 1)
+                    lastAction_ = "已删除第 " + std::to_string(removed + 1) + " 条";
+            }
             break;
         case kButtonGenerate:
             OnGenerate();
@@ -192,15 +299,19 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
         case kButtonPrevious:
             if (p && p->Previous() <= 0) EnableButton(kButtonPrevious, false);
             EnableButton(kButtonNext, true);
+            NoteMove();
             break;
         case kButtonNext:
             if (p && p->Next() < 0) EnableButton(kButtonNext, false);
             EnableButton(kButtonPrevious, true);
+            NoteMove();
             break;
         case kButtonNewRecord:
             if (p) p->MoveToEnd();
             EnableButton(kButtonPrevious, true);
             EnableButton(kButtonNext, false);
+            lastAction_ =
+                "新记录：保存时追加为第 " + std::to_string(p ? p->count() + 1 : 1) + " 条";
             break;
         case kButtonNewProject:
             OnNewProject();
@@ -210,12 +321,28 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
     }
 }
 
+void CVelaDlg::NoteMove() {
+    const CProject* p = project();
+    if (!p || p->empty()) return;
+    lastAction_ = p->AtEndPosition() ? std::string("已到末尾：新记录")
+                                     : "已转到第 " + std::to_string(p->cursor() + 1) + " 条";
+}
+
 void CVelaDlg::OnNewProject() {
     if (!session_) return;
+    // Every record goes: the user says so first.
+    if (!messages_.Ask(kAppCaption, "新建工程将清空当前工程的全部记录，确定继续吗？")) {
+        lastAction_ = "未新建工程";
+        return;
+    }
     auto fresh = std::make_unique<Registries>();
     if (!LoadRegistries(*fresh)) return;
     pendingRegistries_ = std::move(fresh);
-    if (!session_->NewProject()) pendingRegistries_.reset();
+    if (session_->NewProject()) {
+        lastAction_ = "已新建工程";
+    } else {
+        pendingRegistries_.reset();
+    }
 }
 
 void CVelaDlg::OnGenerate() {
@@ -237,13 +364,18 @@ void CVelaDlg::OnGenerate() {
     const GenerateResult result = p->Generate(identity);
     switch (result.code) {
         case GenerateResult::Written:
+            lastAction_ =
+                "DLC已生成：" +
+                (std::filesystem::path(identity.root) / "DLC" / PackageName(identity)).string();
             messages_.Show(kAppCaption,
-                           result.skippedRecords.empty() ? "DLC生成成功^_^" : result.WarningText());
+                           result.HasWarning() ? result.WarningText() : "DLC生成成功^_^");
             break;
         case GenerateResult::Failed:
+            lastAction_ = "生成失败";
             messages_.Show(kAppCaption, result.message);
             break;
         case GenerateResult::Empty:
+            lastAction_ = "工程中没有记录，未生成";
             break;
     }
 }

@@ -52,6 +52,16 @@ class SharedLists {
     std::map<ListSource, Entry> entries_;
 };
 
+// What the status bar says.
+struct StatusLine {
+    std::string position;   // "第 3 条 / 共 12 条 建筑 Harbor2", or "新记录 / 共 12 条"
+    std::string action;     // what the last command did, e.g. "已保存：建筑 Harbor2"
+    bool modified = false;  // the page shown differs from what was last shown, saved or reset
+
+    // As script mode prints it: status position="..." action="..." modified=0|1
+    std::string Printed() const;
+};
+
 class CVelaDlg : public ProjectWindow, public PageContext {
   public:
     using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
@@ -87,6 +97,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
 
     ProjectSession* session() { return session_.get(); }
 
+    StatusLine Status();
+
     // ProjectWindow
     void EnableButton(int id, bool enabled) override;
     void ShowPage(int kind) override;
@@ -94,6 +106,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void ResetShownPage() override;
     void RefillLists() override;
     void ResetPages() override;
+    void Saved(int position, const RecordBlock& block) override;
 
     // PageContext
     CProject* project() override;
@@ -102,6 +115,11 @@ class CVelaDlg : public ProjectWindow, public PageContext {
 
   private:
     bool LoadRegistries(Registries& into);
+    bool ShownPageModified();
+    // What page `index` shows now is what it was given: a record, or its reset.
+    void MarkShown(int index);
+    void NoteMove();
+    std::string RecordName(const RecordBlock& block) const;
     void OnGenerate();
     void OnNewProject();
     void Finish(int code);
@@ -117,6 +135,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     Form* main_ = nullptr;
     PageHost* host_ = nullptr;
     int currentPage_ = 0;
+    std::string lastAction_;
+    std::vector<std::string> baselines_ = std::vector<std::string>(kPageCount);
     bool finished_ = false;
     int exitCode_ = 0;
     bool closed_ = false;

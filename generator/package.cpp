@@ -1,11 +1,11 @@
 #include "generator/package.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cctype>
 #include <cerrno>
-#include <cstring>
+
+#include "generator/package_files.h"
+#include "platform/file_ops.h"
+#include "platform/messages.h"
 
 #include "generator/rows.h"
 
@@ -73,29 +73,86 @@ void AppendSection(std::string& out, std::string_view table, const std::string& 
     out += ">\r\n\r\n";
 }
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
-
 // Creates `dir` when it is missing; an existing folder is used as it is.
 bool EnsureFolder(const std::filesystem::path& dir, std::string& message) {
+    const std::string firstLine = "生成失败：无法创建文件夹 " + dir.string();
     std::error_code ec;
-    if (std::filesystem::is_directory(dir, ec)) return true;
-    if (std::filesystem::create_directory(dir, ec) && !ec) return true;
-    if (std::filesystem::is_directory(dir)) return true;
-    message = "生成失败：无法创建文件夹 " + dir.string() + "（" +
-              (ec ? ec.message() : std::string("已存在同名文件")) + "）";
+    const auto status = std::filesystem::status(dir, ec);
+    if (std::filesystem::is_directory(status)) return true;
+    if (std::filesystem::exists(status)) {
+        message = WithCause(firstLine, "已有同名的文件，不是文件夹");
+        return false;
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        message = WithCause(firstLine, fileops::SystemReason(ec.value()));
+        return false;
+    }
+    if (fileops::MakeFolder(dir)) return true;
+    const int error = errno;
+    // Made meanwhile by someone else: as good as made by us.
+    if (error == EEXIST && std::filesystem::is_directory(dir, ec)) return true;
+    message = WithCause(firstLine, fileops::SystemReason(error));
     return false;
+}
+
+// At most this many records are named in a warning; the rest are counted.
+constexpr std::size_t kListedRecords = 20;
+
+void AppendRecords(std::string& text, std::string_view header,
+                   const std::vector<std::string>& records) {
+    if (records.empty()) return;
+    if (!text.empty()) text += "\n";
+    text += header;
+    for (std::size_t i = 0; i < records.size() && i < kListedRecords; ++i) {
+        text += "\n";
+        text += records[i];
+    }
+    if (records.size() > kListedRecords)
+        text += "\n……另有 " + std::to_string(records.size() - kListedRecords) + " 条记录";
+}
+
+// The longest file name made from the mod name N is N + this; the temporary names are shorter.
+constexpr std::string_view kLongestFileSuffix = "_GameplayData.xml";
+// Bytes in one name of a path, on the file systems the game's players use.
+constexpr std::size_t kNameLimit = 255;
+
+// The mod name as it can be shown in a message.
+std::string Printable(std::string_view name) {
+    std::string text(name);
+    ReplaceNonXmlChars(text);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    return text;
+}
+
+bool IsReservedDeviceName(std::string_view name) {
+    // Windows takes these as devices whatever follows the first dot, and ignores trailing spaces.
+    std::string base(name.substr(0, name.find('.')));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+        return false;
+    const std::string_view number = std::string_view(base).substr(3);
+    // A digit, or a superscript one, two or three.
+    return (number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\u00B9" ||
+           number == "\u00B2" || number == "\u00B3";
 }
 
 }  // namespace
 
+bool GenerateResult::HasWarning() const {
+    return !skippedRecords.empty() || !unnamedRecords.empty();
+}
+
 std::string GenerateResult::WarningText() const {
-    std::string text = "DLC已生成，但以下记录引用的条目已不存在，相应的属性或行已略去：";
-    for (const std::string& record : skippedRecords) {
-        text += "\n";
-        text += record;
-    }
+    std::string text;
+    AppendRecords(text, "DLC已生成，但以下记录引用的条目已不存在，相应的属性或行已略去：",
+                  skippedRecords);
+    AppendRecords(
+        text,
+        text.empty() ? "DLC已生成，但以下记录没有名称，已略去：" : "以下记录没有名称，已略去：",
+        unnamedRecords);
     return text;
 }
 
@@ -127,14 +184,36 @@ std::string ConfigText(const SectionBuffers& buffers) {
     return text;
 }
 
+std::string PackageName(const ModIdentity& identity) {
+    return identity.name.empty() ? std::string("DLC_name") : identity.name;
+}
+
 std::string ModNameProblem(std::string_view name) {
-    bool bad = name == "." || name == "..";
-    for (unsigned char c : name) {
-        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) bad = true;
+    if (name.empty()) return "英文名不能为空。";
+    std::string cause;
+    for (std::size_t i = 0; i < name.size() && cause.empty();) {
+        const std::size_t n = XmlCharLength(name, i);
+        const char c = name[i];
+        if (n == 0 || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            cause = "其中有控制字符或无效的字符。";
+        } else if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+            cause = "其中不能有 < > : \" / \\ | ? * 这些字符。";
+        }
+        i += n == 0 ? 1 : n;
     }
-    if (!bad) return {};
-    return "英文名“" + std::string(name) +
-           "”不能用作文件夹和文件名：其中不能含有 / 、\\ 或控制字符，也不能是 . 或 ..。";
+    if (cause.empty() && (name.back() == '.' || name.back() == ' ')) {
+        cause = "不能以点或空格结尾。";
+    } else if (cause.empty() && IsReservedDeviceName(name)) {
+        cause = "CON、PRN、AUX、NUL、COM0～COM9、LPT0～LPT9 是 Windows 保留的设备名。";
+    } else if (cause.empty() && name.size() + kLongestFileSuffix.size() > kNameLimit) {
+        return WithCause("英文名过长，不能用作文件夹和文件名。",
+                         "英文名有 " + std::to_string(name.size()) + " 个字节，文件名 英文名" +
+                             std::string(kLongestFileSuffix) + " 将超过系统允许的 " +
+                             std::to_string(kNameLimit) + " 个字节；英文名最多 " +
+                             std::to_string(kNameLimit - kLongestFileSuffix.size()) + " 个字节。");
+    }
+    if (cause.empty()) return {};
+    return WithCause("英文名“" + Printable(name) + "”不能用作文件夹和文件名。", cause);
 }
 
 std::string ModInfoText(std::string_view name) {
@@ -164,45 +243,6 @@ std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock&
     return label;
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string& error) {
-    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = Reason(errno);
-        return false;
-    }
-    bool ok = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (ok && done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    int savedErrno = ok ? 0 : errno;
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        savedErrno = errno;
-    }
-    if (!ok) {
-        ::unlink(temp.c_str());
-        error = Reason(savedErrno ? savedErrno : EIO);
-    }
-    return ok;
-}
-
 SectionBuffers& CProject::sections() {
     if (!sections_) sections_ = std::make_shared<SectionBuffers>();
     return *sections_;
@@ -212,7 +252,7 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
     GenerateResult result;
     if (empty()) return result;
 
-    const std::string name = identity.name.empty() ? std::string("DLC_name") : identity.name;
+    const std::string name = PackageName(identity);
     if (std::string problem = ModNameProblem(name); !problem.empty()) {
         result.code = GenerateResult::Failed;
         result.message = std::move(problem);
@@ -228,6 +268,11 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
         const RecordBlock& record = block(i);
         const KindSpec* spec = SpecOf(kinds(), record.kind());
         if (!spec || !spec->write) continue;
+        // No save makes such a record (a block of zeros reads as one); its rows would be nameless.
+        if (ReadLeadingNames(*spec, record).name.empty()) {
+            result.unnamedRecords.push_back(RecordLabel(kinds(), i, record));
+            continue;
+        }
         buffers.BeginRecord();
         spec->write(rows, record);
         if (buffers.skippedInRecord() > 0)
@@ -246,6 +291,9 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
     texts.localisation = LocalisationText(buffers);
     texts.gameData = GameDataText(buffers);
     texts.config = ConfigText(buffers);
+    // Every text went through XmlEscape; this keeps a file well-formed should one ever not.
+    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config})
+        ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
     return result;
@@ -258,9 +306,17 @@ GenerateResult CProject::Generate(const ModIdentity& identity) {
 
     const std::filesystem::path root(identity.root);
     std::error_code ec;
-    if (identity.root.empty() || !std::filesystem::is_directory(root, ec)) {
+    const auto rootStatus = std::filesystem::status(root, ec);
+    if (identity.root.empty() || !std::filesystem::is_directory(rootStatus)) {
         result.code = GenerateResult::Failed;
-        result.message = "生成失败：DLC路径 " + identity.root + " 不存在或不是文件夹。";
+        std::string cause = "文件夹不存在";
+        if (std::filesystem::exists(rootStatus)) {
+            cause = "这是一个文件，不是文件夹";
+        } else if (ec && ec != std::errc::no_such_file_or_directory) {
+            cause = fileops::SystemReason(ec.value());
+        }
+        result.message =
+            WithCause("生成失败：DLC路径 " + identity.root + " 不存在或不是文件夹。", cause);
         return result;
     }
     const std::string& name = texts.modName;
@@ -272,21 +328,20 @@ GenerateResult CProject::Generate(const ModIdentity& identity) {
             return result;
         }
     }
+    RemoveStaleTemporaries(modFolder);
+    RemoveStaleTemporaries(dataFolder);
 
-    // Written in this order: description, localisation, game data, configuration.
-    const std::pair<std::filesystem::path, const std::string*> files[] = {
-        {modFolder / (name + ".modinfo"), &texts.modInfo},
-        {dataFolder / (name + "_zh_Hans_CN.xml"), &texts.localisation},
-        {dataFolder / (name + "_GameplayData.xml"), &texts.gameData},
-        {dataFolder / (name + "_ConfigData.xml"), &texts.config},
+    const PackageFile files[] = {
+        {modFolder / (name + ".modinfo"), texts.modInfo},
+        {dataFolder / (name + "_zh_Hans_CN.xml"), texts.localisation},
+        {dataFolder / (name + "_GameplayData.xml"), texts.gameData},
+        {dataFolder / (name + "_ConfigData.xml"), texts.config},
     };
-    for (const auto& [path, content] : files) {
-        std::string reason;
-        if (!WriteFileAtomically(path, *content, reason)) {
-            result.code = GenerateResult::Failed;
-            result.message = "生成失败：无法写入文件 " + path.string() + "（" + reason + "）";
-            return result;
-        }
+    CommitFailure failure;
+    if (!CommitPackageFiles(files, failure)) {
+        result.code = GenerateResult::Failed;
+        result.message = WithCause(
+            "生成失败：无法写入文件 " + failure.path.string() + "，DLC保持原样。", failure.reason);
     }
     return result;
 }

@@ -27,8 +27,11 @@ struct GenerateResult {
     std::string message;  // Failed: what could not be done, with the path and the reason
     // Records that stored a position naming nothing; their attribute or row was left out.
     std::vector<std::string> skippedRecords;
+    // Records of a kind with rows but without a name; they were left out whole.
+    std::vector<std::string> unnamedRecords;
 
-    // The warning shown instead of the plain success when records were skipped.
+    // Whether the warning is shown instead of the plain success.
+    bool HasWarning() const;
     std::string WarningText() const;
 };
 
@@ -46,7 +49,11 @@ std::string LocalisationText(const SectionBuffers& buffers);
 std::string GameDataText(const SectionBuffers& buffers);
 std::string ConfigText(const SectionBuffers& buffers);
 
-// Why `name` cannot be a folder and file name; empty when it can.
+// The folder and file name of the package: the mod name, or "DLC_name" when it is empty.
+std::string PackageName(const ModIdentity& identity);
+
+// Why `name` cannot be a folder and file name on Linux and on Windows, the cause on the second
+// line; empty when it can.
 std::string ModNameProblem(std::string_view name);
 
 // The text of the mod description file for mod name `name` (already escaped for XML).
@@ -54,10 +61,5 @@ std::string ModInfoText(std::string_view name);
 
 // A short description of a record for messages: its position, page and name.
 std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock& block);
-
-// Writes `content` to `path` through a temporary file in the same folder, renamed over the
-// target only when complete. On failure: false, `error` holds the reason, no file is left.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
-                         std::string& error);
 
 }  // namespace vela

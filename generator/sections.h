@@ -115,8 +115,16 @@ class SectionBuffers {
     int skippedInRecord_ = 0;
 };
 
-// Escapes the characters XML reserves in text and attribute values: & < > ".
+// Escapes the characters XML reserves in text and attribute values: & < > ". A character XML 1.0
+// does not allow, and each byte that is not part of valid UTF-8, becomes "?".
 std::string XmlEscape(std::string_view text);
+
+// The length in bytes of the character at `at` when it is valid UTF-8 and allowed in XML 1.0;
+// 0 otherwise.
+std::size_t XmlCharLength(std::string_view text, std::size_t at);
+
+// Replaces what XmlEscape replaces with "?", escaping nothing; unchanged when there is nothing.
+void ReplaceNonXmlChars(std::string& text);
 
 // Fills a row template: each "%s" or "%d" takes the next argument, in order. Only the template is
 // scanned, so arguments are copied as they stand.

@@ -5,6 +5,15 @@
 
 namespace vela {
 
+std::string WithCause(std::string_view text, std::string_view cause) {
+    std::string message(text);
+    if (!cause.empty()) {
+        message += '\n';
+        message.append(cause);
+    }
+    return message;
+}
+
 std::string ScriptLine(std::string_view kind, std::string_view caption, std::string_view text) {
     std::string line(kind);
     line += " [";

@@ -12,6 +12,9 @@ namespace vela {
 // Caption of the program's own messages: the program file's name.
 inline constexpr std::string_view kAppCaption = "vela";
 
+// A failure message: the text, then the cause on the next line when there is one.
+std::string WithCause(std::string_view text, std::string_view cause);
+
 class MessageSink {
   public:
     virtual ~MessageSink() = default;

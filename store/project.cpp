@@ -1,6 +1,11 @@
 #include "store/project.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <new>
 #include <span>
+#include <stdexcept>
+#include <type_traits>
 
 #include "platform/file.h"
 #include "platform/messages.h"
@@ -14,27 +19,66 @@ CProject::CProject(const KindTable& kinds, Registries& registries, MessageSink& 
 
 CProject::~CProject() = default;
 
+namespace {
+
+// A block whose bytes are about to be read over: allocated without zeroing its 4 KB first.
+std::unique_ptr<RecordBlock> UninitializedBlock() {
+    static_assert(std::is_trivially_destructible_v<RecordBlock>);
+    return std::unique_ptr<RecordBlock>(static_cast<RecordBlock*>(::operator new(sizeof(RecordBlock))));
+}
+
+}  // namespace
+
 std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& file,
                                          Registries& registries, MessageSink& messages) {
-    std::vector<std::uint8_t> bytes;
-    if (!file.ReadAll(bytes)) return nullptr;
-    return FromBytes(kinds, bytes, registries, messages, &file);
+    const auto length = file.Length();
+    if (!length) return nullptr;
+    // A file larger than the memory can hold is a failure to open, not the program's end.
+    try {
+        // Straight from the file into the blocks; a partial block at the end is ignored.
+        const auto whole = static_cast<std::size_t>(*length / kBlockSize);
+        std::vector<std::unique_ptr<RecordBlock>> blocks;
+        std::vector<std::span<std::uint8_t>> buffers;
+        blocks.reserve(whole);
+        buffers.reserve(whole);
+        for (std::size_t i = 0; i < whole; ++i) {
+            blocks.push_back(UninitializedBlock());
+            buffers.emplace_back(blocks.back()->image);
+        }
+        const auto read = file.ReadInto(buffers);
+        if (!read) return nullptr;
+        blocks.resize(*read / kBlockSize);
+        return Assemble(kinds, std::move(blocks), registries, messages, &file);
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    errno = ENOMEM;
+    return nullptr;
 }
 
 std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
                                               std::span<const std::uint8_t> bytes,
                                               Registries& registries, MessageSink& messages,
                                               ProjectFile* file) {
-    auto project = std::make_unique<CProject>(kinds, registries, messages, file);
     // A partial block at the end is ignored.
     const std::size_t whole = bytes.size() / kBlockSize;
-    project->blocks_.reserve(whole);
+    std::vector<std::unique_ptr<RecordBlock>> blocks;
+    blocks.reserve(whole);
     for (std::size_t i = 0; i < whole; ++i) {
-        auto block = std::make_unique<RecordBlock>();
+        auto block = UninitializedBlock();
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kBlockSize), kBlockSize,
                     block->image.begin());
-        project->blocks_.push_back(std::move(block));
+        blocks.push_back(std::move(block));
     }
+    return Assemble(kinds, std::move(blocks), registries, messages, file);
+}
+
+std::unique_ptr<CProject> CProject::Assemble(const KindTable& kinds,
+                                             std::vector<std::unique_ptr<RecordBlock>> blocks,
+                                             Registries& registries, MessageSink& messages,
+                                             ProjectFile* file) {
+    auto project = std::make_unique<CProject>(kinds, registries, messages, file);
+    project->blocks_ = std::move(blocks);
     project->cursor_ = project->count();
     for (const auto& block : project->blocks_) {
         if (const KindSpec* spec = SpecOf(kinds, block->kind()))
@@ -96,7 +140,7 @@ bool CProject::SaveRecord(const KindSpec& spec,
     // The file first: when it cannot take the record, memory stays as it was.
     if (file_ && !file_->WriteAt(static_cast<std::int64_t>(target->position) * kBlockSize,
                                  std::span<const std::uint8_t>(block->image))) {
-        messages_.Show(kAppCaption, kWriteFailedText);
+        messages_.Show(kAppCaption, WithCause(kWriteFailedText, file_->error()));
         return false;
     }
     if (target->append) {
@@ -114,6 +158,7 @@ bool CProject::SaveRecord(const KindSpec& spec,
 
 void CProject::CommitCurrent() {
     // The save has already written the record to its place in the file.
+    if (window_ && !blocks_.empty()) window_->Saved(std::min(cursor_, count() - 1), *current());
     if (window_) window_->RefillLists();
     if (Next() == -1) Enable(kButtonNext, false);
     Enable(kButtonPrevious, true);
@@ -164,18 +209,18 @@ int CProject::Remove() {
     const bool wasLast = removed == count() - 1;
     const int newCount = count() - 1;
 
-    // Bring the file in line first; memory changes only when it could.
+    // Bring the file in line first, in one replacement that a crash cannot leave half done;
+    // memory changes only when it could.
     if (file_) {
-        bool ok = true;
-        for (int i = removed + 1; i < count() && ok; ++i) {
+        std::vector<std::uint8_t> tail;
+        tail.reserve(static_cast<std::size_t>(newCount - removed) * kBlockSize);
+        for (int i = removed + 1; i < count(); ++i) {
             RecordBlock moved = *blocks_[static_cast<size_t>(i)];
             moved.setIndex(i - 1);
-            ok = file_->WriteAt(static_cast<std::int64_t>(i - 1) * kBlockSize,
-                                std::span<const std::uint8_t>(moved.image));
+            tail.insert(tail.end(), moved.image.begin(), moved.image.end());
         }
-        if (ok) ok = file_->Truncate(static_cast<std::int64_t>(newCount) * kBlockSize);
-        if (!ok) {
-            messages_.Show(kAppCaption, kWriteFailedText);
+        if (!file_->ReplaceTail(static_cast<std::int64_t>(removed) * kBlockSize, tail)) {
+            messages_.Show(kAppCaption, WithCause(kWriteFailedText, file_->error()));
             return 0;
         }
     }

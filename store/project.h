@@ -113,6 +113,10 @@ class CProject {
     SectionBuffers& sections();
 
   private:
+    static std::unique_ptr<CProject> Assemble(const KindTable& kinds,
+                                              std::vector<std::unique_ptr<RecordBlock>> blocks,
+                                              Registries& registries, MessageSink& messages,
+                                              ProjectFile* file);
     void ShowCurrent();
     void SetButtonsFromCursor();
     void Enable(int id, bool on);

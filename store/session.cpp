@@ -1,5 +1,8 @@
 #include "store/session.h"
 
+#include <cerrno>
+
+#include "platform/file_ops.h"
 #include "platform/messages.h"
 #include "store/window.h"
 
@@ -20,10 +23,10 @@ int ProjectSession::Open() {
     auto opened = ProjectFile::Open(path_);
     switch (opened.status) {
         case ProjectFile::OpenStatus::OpenFailed:
-            messages_.Show(kAppCaption, "打开工程失败！");
+            messages_.Show(kAppCaption, WithCause("打开工程失败！", opened.reason));
             return 1;
         case ProjectFile::OpenStatus::CreateFailed:
-            messages_.Show(kAppCaption, "新建工程失败！");
+            messages_.Show(kAppCaption, WithCause("新建工程失败！", opened.reason));
             return 1;
         case ProjectFile::OpenStatus::Opened:
         case ProjectFile::OpenStatus::Created:
@@ -32,9 +35,13 @@ int ProjectSession::Open() {
     file_ = std::move(opened.file);
     project_ = CProject::Load(kinds_, *file_, registries_, messages_);
     if (!project_) {
+        const int error = errno;
         file_.reset();
-        messages_.Show(kAppCaption, "打开工程失败！");
+        messages_.Show(kAppCaption, WithCause("打开工程失败！", fileops::SystemReason(error)));
         return 1;
+    }
+    if (opened.recovered) {
+        messages_.Show(kAppCaption, "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
     }
     if (!project_->empty()) {
         window_.EnableButton(kButtonDelete, true);
@@ -48,7 +55,7 @@ int ProjectSession::Open() {
 
 bool ProjectSession::NewProject() {
     if (!file_ || !file_->Truncate(0)) {
-        messages_.Show(kAppCaption, kWriteFailedText);
+        messages_.Show(kAppCaption, WithCause("新建工程失败！", file_ ? file_->error() : ""));
         return false;
     }
     registries_.Release();

@@ -10,11 +10,13 @@ void TypeRegistry::Reset(std::vector<RegistryEntry> referenceRows) {
     entries_.reserve(referenceRows.size() + 1);
     entries_.emplace_back();
     for (auto& row : referenceRows) entries_.push_back(std::move(row));
+    referenceCount_ = count();
 }
 
 void TypeRegistry::Release() {
     revision_ = NextRevision();
     entries_.assign(1, RegistryEntry{});
+    referenceCount_ = 0;
 }
 
 const RegistryEntry* TypeRegistry::At(int position) const {
@@ -33,7 +35,14 @@ void TypeRegistry::Register(std::string type, std::string name) {
 
 bool TypeRegistry::CheckCapacity(MessageSink& sink, std::string_view text) const {
     if (!IsFull()) return true;
-    sink.Show("超出上限", text);
+    if (referenceCount_ >= kRegistryLimit) {
+        // A new project starts again from these rows, so the usual advice cannot help.
+        sink.Show("超出上限",
+                  WithCause(text, "参考数据库中的这张表已有 " + std::to_string(referenceCount_) +
+                                      " 行，达到上限 " + std::to_string(kRegistryLimit) + "。"));
+    } else {
+        sink.Show("超出上限", text);
+    }
     return false;
 }
 

@@ -37,6 +37,8 @@ class TypeRegistry {
 
     // Number of entries, reference rows included (the last used position).
     int count() const { return static_cast<int>(entries_.size()) - 1; }
+    // Number of reference rows, at positions 1 to this.
+    int referenceCount() const { return referenceCount_; }
     // The entry at `position`, or nullptr when no entry stands there (position 0 never has one).
     const RegistryEntry* At(int position) const;
 
@@ -44,7 +46,8 @@ class TypeRegistry {
     void Register(std::string type, std::string name);
 
     bool IsFull() const { return count() >= kRegistryLimit; }
-    // Shows `text` with caption "超出上限" and returns false when the registry is full.
+    // Shows `text` with caption "超出上限" and returns false when the registry is full. When the
+    // reference rows alone fill it, the cause follows on the next line.
     bool CheckCapacity(MessageSink& sink, std::string_view text) const;
 
     // The lines of a combo box that shows the registry in `comboForm`.
@@ -55,6 +58,7 @@ class TypeRegistry {
   private:
     std::vector<RegistryEntry> entries_ = std::vector<RegistryEntry>(1);
     std::uint64_t revision_ = NextRevision();
+    int referenceCount_ = 0;
 };
 
 // A modifier or requirement type with the names of its up to eight arguments.

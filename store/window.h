@@ -30,6 +30,8 @@ class ProjectWindow {
     virtual void RefillLists() = 0;
     // Rebuilds the registries from the reference database and resets buttons and pages.
     virtual void ResetPages() = 0;
+    // A save has stored `block` at `position`; the window may say so.
+    virtual void Saved(int /*position*/, const RecordBlock& /*block*/) {}
 };
 
 }  // namespace vela

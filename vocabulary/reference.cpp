@@ -18,17 +18,115 @@ std::string QuoteIdentifier(std::string_view name) {
     return "[" + std::string(name) + "]";
 }
 
+// "5", or "0.2" for a limit below a second.
+std::string Seconds(std::chrono::milliseconds limit) {
+    const auto ms = limit.count();
+    if (ms % 1000 == 0) return std::to_string(ms / 1000);
+    return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100);
+}
+
 const std::vector<std::string> kArgColumns = {"arg1", "arg2", "arg3", "arg4",
                                               "arg5", "arg6", "arg7", "arg8"};
 
 }  // namespace
 
+SqliteReference::SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits)
+    : db_(db), description_(std::move(description)), limits_(limits) {}
+
 SqliteReference::~SqliteReference() {
     sqlite3_close(db_);
 }
 
+int SqliteReference::OnProgress(void* self) {
+    auto* reference = static_cast<SqliteReference*>(self);
+    if (std::chrono::steady_clock::now() < reference->deadline_) return 0;
+    reference->timedOut_ = true;
+    return 1;
+}
+
+int SqliteReference::Authorize(void* self, int action, const char* a, const char* /*b*/,
+                               const char* database, const char* /*trigger*/) {
+    auto* reference = static_cast<SqliteReference*>(self);
+    auto refuse = [&](std::string what) {
+        if (reference->refused_.empty()) reference->refused_ = std::move(what);
+        return SQLITE_DENY;
+    };
+    const std::string_view db = database ? database : "";
+    const std::string_view name = a ? a : "";
+    switch (action) {
+        // VACUUM attaches a database of its own, so refusing ATTACH refuses it too.
+        case SQLITE_ATTACH:
+            return refuse("不允许 ATTACH 或 VACUUM（参考数据库不能读写其他文件）");
+        case SQLITE_DETACH:
+            return refuse("不允许 DETACH");
+        case SQLITE_CREATE_TEMP_INDEX:
+        case SQLITE_CREATE_TEMP_TABLE:
+        case SQLITE_CREATE_TEMP_TRIGGER:
+        case SQLITE_CREATE_TEMP_VIEW:
+        case SQLITE_DROP_TEMP_INDEX:
+        case SQLITE_DROP_TEMP_TABLE:
+        case SQLITE_DROP_TEMP_TRIGGER:
+        case SQLITE_DROP_TEMP_VIEW:
+            return refuse("只能写入内存中的主数据库");
+        case SQLITE_ALTER_TABLE:
+            // Its first argument is the database.
+            if (name != "main") return refuse("只能写入内存中的主数据库");
+            return SQLITE_OK;
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            // ALTER TABLE rewrites the schema table of temp as well, which holds nothing of
+            // ours since no temporary object can be made.
+            if (name == "sqlite_temp_master" || name == "sqlite_master") return SQLITE_OK;
+            if (!db.empty() && db != "main") return refuse("只能写入内存中的主数据库");
+            return SQLITE_OK;
+        case SQLITE_CREATE_INDEX:
+        case SQLITE_CREATE_TABLE:
+        case SQLITE_CREATE_TRIGGER:
+        case SQLITE_CREATE_VIEW:
+        case SQLITE_CREATE_VTABLE:
+        case SQLITE_DROP_INDEX:
+        case SQLITE_DROP_TABLE:
+        case SQLITE_DROP_TRIGGER:
+        case SQLITE_DROP_VIEW:
+        case SQLITE_DROP_VTABLE:
+        case SQLITE_REINDEX:
+        case SQLITE_ANALYZE:
+            if (!db.empty() && db != "main") return refuse("只能写入内存中的主数据库");
+            return SQLITE_OK;
+        case SQLITE_PRAGMA:
+            // The only pragmas that name folders for files of their own.
+            if (name == "temp_store_directory" || name == "data_store_directory")
+                return refuse("不允许 PRAGMA " + std::string(name));
+            return SQLITE_OK;
+        default:
+            return SQLITE_OK;
+    }
+}
+
+bool SqliteReference::Guard() {
+    // No texts longer than this: the columns hold names of at most 255 characters.
+    constexpr int kLongestValue = 1 << 20;
+    sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, kLongestValue);
+    int off = 0;
+    int on = 1;
+    if (sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &off) != SQLITE_OK ||
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) != SQLITE_OK)
+        return false;
+    sqlite3_progress_handler(db_, 1000, &SqliteReference::OnProgress, this);
+    return sqlite3_set_authorizer(db_, &SqliteReference::Authorize, this) == SQLITE_OK;
+}
+
+std::string SqliteReference::Failure(const char* sqliteMessage) const {
+    if (timedOut_)
+        return "超过 " + Seconds(limits_.read) + " 秒仍未读完，已中止（也许是没有尽头的视图）";
+    if (!refused_.empty()) return refused_;
+    return sqliteMessage ? sqliteMessage : "";
+}
+
 std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::path& path,
-                                                       std::string& error) {
+                                                       std::string& error, ReferenceLimits limits) {
     const std::string name = path.string();
     if (name.empty()) {
         error = "未指定参考数据库文件。";
@@ -47,7 +145,7 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
             error = "无法读取参考数据库 " + name + "。";
             return nullptr;
         }
-        return FromSql(text.str(), error, name);
+        return FromSql(text.str(), error, name, limits);
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -56,11 +154,17 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         sqlite3_close(db);
         return nullptr;
     }
-    return std::unique_ptr<SqliteReference>(new SqliteReference(db, name));
+    std::unique_ptr<SqliteReference> reference(new SqliteReference(db, name, limits));
+    if (!reference->Guard()) {
+        error = "无法打开参考数据库 " + name + "：" + sqlite3_errmsg(db);
+        return nullptr;
+    }
+    return reference;
 }
 
 std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, std::string& error,
-                                                          std::string description) {
+                                                          std::string description,
+                                                          ReferenceLimits limits) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -68,20 +172,33 @@ std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, 
         sqlite3_close(db);
         return nullptr;
     }
-    const std::string text(sql);
-    char* message = nullptr;
-    if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        error = "无法读取参考数据库 " + description + "：" + (message ? message : "");
-        sqlite3_free(message);
-        sqlite3_close(db);
+    std::unique_ptr<SqliteReference> reference(
+        new SqliteReference(db, std::move(description), limits));
+    if (!reference->Guard()) {
+        error = "无法创建内存数据库：" + std::string(sqlite3_errmsg(db));
         return nullptr;
     }
-    return std::unique_ptr<SqliteReference>(new SqliteReference(db, std::move(description)));
+    const std::string text(sql);
+    char* message = nullptr;
+    reference->deadline_ = std::chrono::steady_clock::now() + limits.script;
+    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
+    reference->deadline_ = std::chrono::steady_clock::time_point::max();
+    if (rc != SQLITE_OK) {
+        std::string reason = reference->timedOut_
+                                 ? "运行超过 " + Seconds(limits.script) + " 秒仍未结束，已中止"
+                                 : reference->Failure(message);
+        error = "无法读取参考数据库 " + reference->description_ + "：" + reason;
+        sqlite3_free(message);
+        return nullptr;
+    }
+    return reference;
 }
 
 bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::string>& columns,
                                 std::vector<std::vector<std::string>>& rows, std::string& error) {
     rows.clear();
+    refused_.clear();
+    timedOut_ = false;
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i) sql += ", ";
@@ -90,10 +207,11 @@ bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::s
     sql += " FROM " + QuoteIdentifier(table) + " ORDER BY rowid";
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
+        error = Failure(sqlite3_errmsg(db_));
         sqlite3_finalize(stmt);
         return false;
     }
+    deadline_ = std::chrono::steady_clock::now() + limits_.read;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<std::string> row;
@@ -103,9 +221,16 @@ bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::s
             row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
         }
         rows.push_back(std::move(row));
+        // The progress handler runs only inside SQLite; rows that come quickly are counted here.
+        if (std::chrono::steady_clock::now() >= deadline_) {
+            timedOut_ = true;
+            rc = SQLITE_INTERRUPT;
+            break;
+        }
     }
+    deadline_ = std::chrono::steady_clock::time_point::max();
     if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
+        error = Failure(sqlite3_errmsg(db_));
         sqlite3_finalize(stmt);
         rows.clear();
         return false;
@@ -202,6 +327,27 @@ bool ReadCatalogue(ReferenceReader&& reader, ReferenceDatabase& db, TypeRowList&
 }
 
 }  // namespace
+
+std::vector<std::string> FullReferenceTables(const Registries& r) {
+    // The registries that saves add to, with the tables they start from.
+    const std::pair<const TypeRegistry*, std::string_view> appended[] = {
+        {&r.building, "building"},
+        {&r.technology, "tech"},
+        {&r.civic, "civic"},
+        {&r.trait, "zongtexing"},
+        {&r.requirementSet, "zongtiaojian"},
+        {&r.unit, "unit"},
+        {&r.civilization, "wenming"},
+        {&r.policy, "zhengce"},
+    };
+    std::vector<std::string> full;
+    for (const auto& [registry, table] : appended) {
+        if (registry->referenceCount() >= kRegistryLimit)
+            full.push_back("[" + std::string(table) + "] " +
+                           std::to_string(registry->referenceCount()) + " 行");
+    }
+    return full;
+}
 
 bool LoadReference(ReferenceDatabase& db, Registries& r, std::string& error) {
     r.Release();

@@ -1,6 +1,7 @@
 // The reference database: the target game's own content, read once into the registries.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -26,26 +27,45 @@ class ReferenceDatabase {
     virtual std::string Describe() const = 0;
 };
 
+// How long the reference database may take before it is given up.
+struct ReferenceLimits {
+    std::chrono::milliseconds read{5000};     // reading one table
+    std::chrono::milliseconds script{60000};  // running SQL text into memory
+};
+
 // SQLite: a database file opened read-only, or SQL text run into an in-memory database.
-// Rows are read in rowid order.
+// Rows are read in rowid order. Nothing it runs may touch another file: ATTACH, DETACH and
+// VACUUM are refused, and so is every write outside the in-memory main database.
 class SqliteReference : public ReferenceDatabase {
   public:
     ~SqliteReference() override;
     // A path ending in ".sql" is SQL text; anything else a SQLite database file.
     static std::unique_ptr<SqliteReference> Open(const std::filesystem::path& path,
-                                                 std::string& error);
+                                                 std::string& error, ReferenceLimits limits = {});
     static std::unique_ptr<SqliteReference> FromSql(std::string_view sql, std::string& error,
-                                                    std::string description = "(SQL)");
+                                                    std::string description = "(SQL)",
+                                                    ReferenceLimits limits = {});
 
     bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
                    std::vector<std::vector<std::string>>& rows, std::string& error) override;
     std::string Describe() const override { return description_; }
 
   private:
-    SqliteReference(::sqlite3* db, std::string description)
-        : db_(db), description_(std::move(description)) {}
+    SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits);
+    // Sets the guards on a new connection; false when SQLite refused one.
+    bool Guard();
+    static int OnProgress(void* self);
+    static int Authorize(void* self, int action, const char* a, const char* b, const char* database,
+                         const char* trigger);
+    // The reason of a failed statement: what was refused or ran too long, else SQLite's words.
+    std::string Failure(const char* sqliteMessage) const;
+
     ::sqlite3* db_;
     std::string description_;
+    ReferenceLimits limits_;
+    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::string refused_;
+    bool timedOut_ = false;
 };
 
 // Reads one reference table row by row: open, first, next, end test, the current row's values.
@@ -137,6 +157,10 @@ class Czhengce : public ReferenceReader {
   public:
     Czhengce();
 };
+
+// The reference tables whose rows alone fill a registry that saves add to, each as "[table] N 行";
+// the saves of that registry's kinds will all be refused.
+std::vector<std::string> FullReferenceTables(const Registries& registries);
 
 // Builds every registry and both catalogues from the database, in the fixed table order,
 // replacing what they held. On failure everything is left released and `error` names the file

@@ -31,8 +31,6 @@ class PendingPage : public Page {
     static const DialogTemplate& Template();
 };
 using DLG_QiGuan = PendingPage<131>;
-using DLG_WenMing = PendingPage<132>;
-using DLG_LingXiu = PendingPage<133>;
 using DLG_KeJi = PendingPage<134>;
 using DLG_DanWei = PendingPage<140>;
 using DLG_ZhengCe = PendingPage<141>;

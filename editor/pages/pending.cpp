@@ -7,10 +7,6 @@ std::string_view ClassName(int resource) {
     switch (resource) {
         case 131:
             return "DLG_QiGuan";
-        case 132:
-            return "DLG_WenMing";
-        case 133:
-            return "DLG_LingXiu";
         case 134:
             return "DLG_KeJi";
         case 140:
@@ -37,8 +33,6 @@ const DialogTemplate& PendingPage<Resource>::Template() {
 }
 
 template class PendingPage<131>;
-template class PendingPage<132>;
-template class PendingPage<133>;
 template class PendingPage<134>;
 template class PendingPage<140>;
 template class PendingPage<141>;

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -24,14 +26,26 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: vela [--reference PATH] [--script FILE]\n"
+    "用法 / usage: vela [--reference PATH] [--script FILE]\n"
     "\n"
+    "编辑当前文件夹中的模组工程 vela.dat。\n"
     "Edits the mod project vela.dat in the current folder.\n"
     "\n"
-    "  --reference PATH  reference database: a SQLite file, or SQL text when PATH ends in .sql\n"
+    "  --reference PATH  参考数据库：SQLite 数据库文件，或以 .sql 结尾的 SQL 文本\n"
+    "                    （默认使用程序自带的数据库）\n"
+    "                    reference database: a SQLite file, or SQL text when PATH ends in .sql\n"
     "                    (default: the database built into the program)\n"
-    "  --script FILE     run the user actions in FILE without a display, then exit\n"
-    "  --help            show this text\n";
+    "  --script FILE     不打开窗口，执行 FILE 中的用户操作后退出\n"
+    "                    run the user actions in FILE without a display, then exit\n"
+    "  --help            显示本说明 / show this text\n";
+
+constexpr std::string_view kNoDisplay =
+    "vela: 找不到可用的图形显示（没有设置 DISPLAY 或 WAYLAND_DISPLAY，或其显示无法连接）。\n"
+    "      请在桌面会话中启动；没有显示时可设置 QT_QPA_PLATFORM=offscreen，\n"
+    "      或用 --script 文件 执行脚本。\n"
+    "vela: no display to open (DISPLAY and WAYLAND_DISPLAY are not set, or cannot be reached).\n"
+    "      Start it in a desktop session; without a display set QT_QPA_PLATFORM=offscreen,\n"
+    "      or run a script with --script FILE.\n";
 
 constexpr const char* kBundledReference = ":/reference.sql";
 constexpr const char* kBundledDescription = "reference.sql (bundled)";
@@ -93,6 +107,45 @@ std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
         kBundledDescription);
 }
 
+// Whether Qt will find a display. Qt ends the process with a bare abort when it finds none, so
+// the question is asked first: a chosen platform is trusted, an X display on this machine must
+// have its socket, a remote one or a Wayland one is taken as given.
+bool DisplayAvailable() {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return true;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) return false;
+    if (!display.startsWith(':')) return true;
+    const QByteArray number = display.mid(1).split('.').first();
+    std::error_code ignored;
+    return std::filesystem::exists("/tmp/.X11-unix/X" + number.toStdString(), ignored);
+}
+
+// The last guard of a user's action: the core reports its failures itself, but running out of
+// memory throws, and an exception must not end the program through the event loop.
+class VelaApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    void setMessages(vela::MessageSink* messages) { messages_ = messages; }
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            Report("内存不足");
+        } catch (const std::exception& e) {
+            Report(e.what());
+        }
+        return false;
+    }
+
+  private:
+    void Report(std::string_view cause) {
+        if (messages_) messages_->Show(vela::kAppCaption, vela::WithCause("操作失败！", cause));
+    }
+    vela::MessageSink* messages_ = nullptr;
+};
+
 // Chinese glyphs need a font that has them; the default may not.
 void UseCjkFont() {
     if (!QFontDatabase::families().contains(QString::fromLatin1(kCjkFamily))) return;
@@ -133,12 +186,15 @@ int main(int argc, char** argv) {
         // Set before the application object exists, or Qt looks for a display.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    } else if (!DisplayAvailable()) {
+        std::cerr << kNoDisplay;
+        return 1;
     }
 
     // Our options are not Qt's: Qt sees only the program name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    VelaApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("vela"));
     UseCjkFont();
     QTranslator translator;
@@ -161,10 +217,12 @@ int main(int argc, char** argv) {
     });
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
+    app.setMessages(messages.get());
 
     if (const int code = dlg.Initialize(); code != 0) return code;
     if (scripted) return vela::RunScript(dlg, script, std::cerr);
 
+    window->UpdateStatus();
     window->show();
     const int code = QApplication::exec();
     return dlg.finished() ? dlg.exitCode() : code;

@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -260,6 +261,17 @@ void TemplateWidget::setTabPane(int id, QWidget* pane) {
     Relayout();
 }
 
+void TemplateWidget::setFooter(QWidget* footer) {
+    footer_ = footer;
+    footer->setParent(this);
+    footer->show();
+    Relayout();
+}
+
+int TemplateWidget::footerHeight() const {
+    return footer_ ? footer_->sizeHint().height() : 0;
+}
+
 void TemplateWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Relayout();
@@ -276,10 +288,13 @@ void TemplateWidget::changeEvent(QEvent* event) {
 void TemplateWidget::Relayout() {
     const QSize full = templateSize();
     if (full.isEmpty()) return;
+    const int footer = footerHeight();
+    const int height = std::max(1, this->height() - footer);
+    if (footer_) footer_->setGeometry(0, height, width(), footer);
     scale_ = std::max(kMinScale, std::min(static_cast<double>(width()) / full.width(),
-                                          static_cast<double>(height()) / full.height()));
+                                          static_cast<double>(height) / full.height()));
     const QPoint offset(std::max(0, static_cast<int>(width() - full.width() * scale_) / 2),
-                        std::max(0, static_cast<int>(height() - full.height() * scale_) / 2));
+                        std::max(0, static_cast<int>(height - full.height() * scale_) / 2));
     for (const BuiltControl& c : controls_) {
         const QRect r = controlRect(*c.source, scale_).translated(offset);
         if (c.browse) {
@@ -335,7 +350,9 @@ void TemplateWidget::OnRadioClicked(int id) {
 
 void TemplateWidget::Browse(QWidget* edit) {
     auto* line = static_cast<QLineEdit*>(edit);
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), line->text());
+    // The dialog opens at the folder already typed, else at the user's home.
+    const QString start = QFileInfo(line->text()).isDir() ? line->text() : QDir::homePath();
+    const QString folder = QFileDialog::getExistingDirectory(this, QString(), start);
     if (folder.isEmpty()) return;
     line->setText(QDir::toNativeSeparators(folder));
     line->setCursorPosition(0);

@@ -66,6 +66,9 @@ class TemplateWidget : public QWidget {
 
     // Puts `pane` under the tab bar of tab strip `id`, filling the rest of the strip's rectangle.
     void setTabPane(int id, QWidget* pane);
+    // Puts `footer` across the bottom at its own height; the template takes the rest.
+    void setFooter(QWidget* footer);
+    int footerHeight() const;
 
     QSize sizeHint() const override { return templateSize(); }
 
@@ -87,6 +90,7 @@ class TemplateWidget : public QWidget {
     std::map<int, std::size_t> byId_;
     DialogUnits units_;
     double scale_ = 1.0;
+    QWidget* footer_ = nullptr;
     WidgetForm form_{*this};
 };
 

@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -60,14 +61,39 @@ VelaWindow::VelaWindow(CVelaDlg& dlg)
         dlg.page(i).Attach(page->form());
     }
     setTabPane(kTabStrip, stack_);
+    status_ = new QLabel(this);
+    status_->setTextFormat(Qt::PlainText);
+    status_->setContentsMargins(8, 2, 8, 4);
+    setFooter(status_);
+    // Typing changes what "unsaved" means; a key or click anywhere in the window looks again.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     dlg.AttachMainForm(form());
     dlg.AttachPageHost(*this);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &VelaWindow::ShowAbout);
 
-    setMinimumSize(templateSize());
+    setMinimumSize(templateSize() + QSize(0, footerHeight()));
     resize(InitialSize());
+}
+
+QString VelaWindow::statusText() const {
+    return status_->text();
+}
+
+void VelaWindow::UpdateStatus() {
+    const StatusLine status = dlg_.Status();
+    QString text = ToQString(status.position);
+    if (!status.action.empty()) text += QStringLiteral("　　") + ToQString(status.action);
+    if (status.modified) text += QStringLiteral("　　有未保存的修改");
+    status_->setText(text);
+}
+
+bool VelaWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(this, &VelaWindow::UpdateStatus, Qt::QueuedConnection);
+    return TemplateWidget::eventFilter(watched, event);
 }
 
 void VelaWindow::ShowOnlyPage(int index) {
@@ -96,6 +122,7 @@ QSize VelaWindow::InitialSize() const {
         size = QSize(static_cast<int>(std::ceil(size.width() * grow)),
                      static_cast<int>(std::ceil(size.height() * grow)));
     }
+    size.rheight() += footerHeight();
     if (const QScreen* screen = this->screen()) {
         const QSize room = screen->availableGeometry().size() * kScreenShare;
         size = size.boundedTo(room);
@@ -108,7 +135,11 @@ void VelaWindow::ShowAbout() {
 }
 
 void VelaWindow::AfterAction() {
-    if (dlg_.finished()) close();
+    if (dlg_.finished()) {
+        close();
+        return;
+    }
+    UpdateStatus();
 }
 
 void VelaWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "editor/qt/template_widget.h"
 #include "editor/veladlg.h"
 
+class QLabel;
 class QStackedWidget;
 
 namespace vela {
@@ -25,8 +26,12 @@ class VelaWindow : public TemplateWidget, public PageHost {
     // A size that shows every page at least at its template size, within the screen.
     QSize InitialSize() const;
     void ShowAbout();
+    // Brings the status bar in line with the program: position, last command, unsaved changes.
+    void UpdateStatus();
+    QString statusText() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -39,6 +44,7 @@ class VelaWindow : public TemplateWidget, public PageHost {
 
     CVelaDlg& dlg_;
     QStackedWidget* stack_ = nullptr;
+    QLabel* status_ = nullptr;
     std::vector<TemplateWidget*> pages_;
 };
 

@@ -173,6 +173,27 @@ TEST_F(MainWindowTest, ExitEndsTheProgram) {
     EXPECT_EQ(editor.dlg.registries().building.count(), 0);
 }
 
+TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) {
+    TempDir dir;
+    testing::ReferenceSizes sizes;
+    sizes.building = 1000;
+    HeadlessEditor editor(dir.path(), testing::ReferenceSql(sizes));
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(
+        editor.texts(),
+        std::vector<std::string>{"参考数据库中以下表的行数已达到上限 1000，相应的记录将无法保存：\n"
+                                 "[building] 1000 行"});
+    // The refusal of a save says why a new project cannot help.
+    editor.page(0).setText(1006, "A");
+    editor.page(0).setText(1007, "甲");
+    editor.page(0).setText(1008, "描述");
+    UserClick(editor.dlg.page(0), 1001);
+    ASSERT_EQ(editor.texts().size(), 2u);
+    EXPECT_EQ(editor.texts()[1],
+              "超出本软件所能容纳的建筑和奇观数量，请新建工程或手动添加！\n"
+              "参考数据库中的这张表已有 1000 行，达到上限 1000。");
+}
+
 TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {
     TempDir dir;
     HeadlessEditor broken(dir.path(), "CREATE TABLE building (ID INTEGER);");
@@ -185,7 +206,9 @@ TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {
     std::filesystem::create_directory(dir / "vela.dat");
     HeadlessEditor blocked(dir.path());
     EXPECT_EQ(blocked.Initialize(), 1);
-    EXPECT_EQ(blocked.texts(), std::vector<std::string>{"打开工程失败！"});
+    ASSERT_EQ(blocked.texts().size(), 1u);
+    EXPECT_EQ(testing::FirstLine(blocked.texts()[0]), "打开工程失败！");
+    EXPECT_NE(blocked.texts()[0].find("文件夹"), std::string::npos) << blocked.texts()[0];
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include "generator/package.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <map>
+
+#include "generator/package_files.h"
 #include "editor/kinds.h"
 #include "platform/messages.h"
+#include "platform/write_faults.h"
 #include "tests/support/test_support.h"
+#include "tests/support/xml_check.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {
@@ -136,14 +144,71 @@ TEST_F(PackageTest, ReservedCharactersInUserTextAreEscaped) {
 
 TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     auto project = ProjectWithoutRows();
-    for (const std::string& name :
-         std::vector<std::string>{"a/b", "a\\b", ".", "..", "a\tb", "x\x7f"}) {
+    struct Case {
+        std::string name;
+        const char* cause;  // a part of the second line
+    };
+    const Case refused[] = {
+        {"a/b", "字符"},
+        {"a\\b", "字符"},
+        {".", "结尾"},
+        {"..", "结尾"},
+        {"a\tb", "控制字符"},
+        {"x\x7f", "控制字符"},
+        // What Windows cannot take either.
+        {"a<b", "字符"},
+        {"a>b", "字符"},
+        {"a:b", "字符"},
+        {"a\"b", "字符"},
+        {"a|b", "字符"},
+        {"a?b", "字符"},
+        {"a*b", "字符"},
+        {"name.", "结尾"},
+        {"name ", "结尾"},
+        {"CON", "设备名"},
+        {"con", "设备名"},
+        {"Aux.mod", "设备名"},
+        {"NUL ", "结尾"},
+        {"nul .x", "设备名"},
+        {"COM1", "设备名"},
+        {"lpt9", "设备名"},
+        {"COM0.txt", "设备名"},
+        {"LPT\u00B2", "设备名"},
+        // No character XML can hold: U+FFFF, U+FFFE, a lone byte, a surrogate, an overlong form.
+        {"x\xEF\xBF\xBF", "无效"},
+        {"x\xEF\xBF\xBE", "无效"},
+        {"x\xC3", "无效"},
+        {"x\xED\xA0\x80", "无效"},
+        {"x\xC0\xAF", "无效"},
+        // Its longest file, N_GameplayData.xml, would pass 255 bytes.
+        {std::string(239, 'x'), "238"},
+        {std::string(256, 'x'), "238"},
+        {std::string(80, '\xE5'), "无效"},
+    };
+    for (const Case& c : refused) {
+        ModIdentity identity = Identity();
+        identity.name = c.name;
+        const GenerateResult result = project->Generate(identity);
+        EXPECT_EQ(result.code, GenerateResult::Failed) << c.name;
+        const auto newline = result.message.find('\n');
+        ASSERT_NE(newline, std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(c.cause, newline), std::string::npos) << result.message;
+        EXPECT_EQ(testing::XmlProblem("<a>" + XmlEscape(result.message) + "</a>"), "")
+            << "the message itself is clean text";
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << c.name;
+    }
+    std::string longChinese(79, 'x');  // 238 bytes: 79 + 53 characters of 3 bytes
+    for (int i = 0; i < 53; ++i) longChinese += "名";
+    const std::string accepted[] = {
+        "A&B", "名字", "CONSOLE", "COM10", "x.y", " lead", std::string(238, 'x'), longChinese};
+    for (const std::string& name : accepted) {
         ModIdentity identity = Identity();
         identity.name = name;
         const GenerateResult result = project->Generate(identity);
-        EXPECT_EQ(result.code, GenerateResult::Failed) << name;
-        EXPECT_NE(result.message, "");
-        EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << name;
+        EXPECT_EQ(result.code, GenerateResult::Written) << name << result.message;
+        EXPECT_TRUE(
+            std::filesystem::exists(dir / ("DLC/" + name + "/Data/" + name + "_GameplayData.xml")))
+            << name;
     }
     ModIdentity unnamed = Identity();
     unnamed.name = "";
@@ -196,6 +261,165 @@ TEST_F(PackageTest, ReadOnlyRootIsAFailure) {
     EXPECT_TRUE(std::filesystem::is_empty(root));
 }
 
+// Every file under `root` with its content, temporaries included.
+std::map<std::string, std::string> FilesWithContent(const std::filesystem::path& root) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec))
+        if (e.is_regular_file())
+            files[std::filesystem::relative(e.path(), root).string()] = ReadText(e.path());
+    return files;
+}
+
+// Runs `check` in a child process that has given up root (permission bits do not bind root);
+// true when it returned true.
+bool AsUnprivilegedUser(const std::function<bool()>& check) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class PackageCommitTest : public PackageTest {
+  protected:
+    void SetUp() override {
+        PackageTest::SetUp();
+        project = ProjectWithoutRows();
+        oldIdentity = Identity();
+        oldIdentity.author = "旧作者";
+        newIdentity = Identity();
+        newIdentity.author = "新作者";
+        newIdentity.description = std::string(20000, 'd');
+        TempDir elsewhere;
+        newIdentity.root = elsewhere.path().string();
+        EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+        newPackage = FilesWithContent(elsewhere.path());
+        newIdentity.root = dir.path().string();
+        WriteOld();
+    }
+
+    void WriteOld() {
+        ASSERT_EQ(project->Generate(oldIdentity).code, GenerateResult::Written);
+        oldPackage = FilesWithContent(dir.path());
+        ASSERT_EQ(oldPackage.size(), 4u);
+    }
+
+    std::unique_ptr<CProject> project;
+    ModIdentity oldIdentity, newIdentity;
+    std::map<std::string, std::string> oldPackage, newPackage;
+};
+
+TEST_F(PackageCommitTest, AFailingChangeLeavesTheOldPackageWhole) {
+    bool finished = false;
+    for (int allowed = 0; !finished && allowed < 100; ++allowed) {
+        WriteOld();
+        write_faults::Arm(allowed, write_faults::Mode::FailOne);
+        const GenerateResult result = project->Generate(newIdentity);
+        finished = write_faults::Count() <= allowed;
+        write_faults::Disarm();
+        const auto now = FilesWithContent(dir.path());
+        if (result.code == GenerateResult::Written) {
+            // Only a removal after the renames failed: what it left goes with the next run.
+            auto files = now;
+            std::erase_if(files, [](const auto& file) {
+                return std::filesystem::path(file.first)
+                           .filename()
+                           .string()
+                           .rfind(kTemporaryPrefix, 0) == 0;
+            });
+            EXPECT_TRUE(files == newPackage) << "change " << allowed;
+            EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+            EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "change " << allowed;
+            continue;
+        }
+        EXPECT_TRUE(now == oldPackage) << "change " << allowed << ": " << result.message;
+        EXPECT_EQ(testing::FirstLine(result.message).rfind("生成失败", 0), 0u) << result.message;
+        EXPECT_NE(result.message.find('\n'), std::string::npos) << result.message;
+    }
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(PackageCommitTest, AFullDiskLeavesTheOldPackageWhole) {
+    // Files may grow no larger than the old ones; the new localisation file is larger.
+    struct rlimit old {};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 8192;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const GenerateResult result = project->Generate(newIdentity);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(result.code, GenerateResult::Failed);
+    EXPECT_NE(result.message.find("MyMod_zh_Hans_CN.xml"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("文件过大"), std::string::npos) << result.message;
+    EXPECT_TRUE(FilesWithContent(dir.path()) == oldPackage);
+    EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+    EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage);
+}
+
+TEST_F(PackageCommitTest, AReadOnlyDataFolderLeavesTheOldPackageWhole) {
+    using std::filesystem::perms;
+    for (const char* folder : {"", "DLC", "DLC/MyMod"})
+        std::filesystem::permissions(dir / folder, perms::all);
+    for (const auto& [file, content] : oldPackage)
+        std::filesystem::permissions(dir / file, perms(0666));
+    std::filesystem::permissions(dir / "DLC/MyMod/Data", perms(0555));
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        const GenerateResult result = project->Generate(newIdentity);
+        return result.code == GenerateResult::Failed &&
+               result.message.find("Data") != std::string::npos;
+    }));
+    EXPECT_TRUE(FilesWithContent(dir.path()) == oldPackage);
+}
+
+TEST_F(PackageCommitTest, TemporariesLeftByAKillGoWithTheNextGeneration) {
+    bool finished = false;
+    for (int allowed = 0; !finished && allowed < 100; ++allowed) {
+        WriteOld();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            write_faults::Arm(allowed, write_faults::Mode::Kill);
+            project->Generate(newIdentity);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        finished = WIFEXITED(status);
+        EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+        EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "killed at change " << allowed;
+    }
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(PackageTest, FoldersThatCannotBeUsedAreNamedWithTheirCause) {
+    auto project = ProjectWithoutRows();
+    testing::WriteBytes(dir / "DLC", {'x'});
+    GenerateResult result = project->Generate(Identity());
+    EXPECT_EQ(result.code, GenerateResult::Failed);
+    EXPECT_EQ(result.message, "生成失败：无法创建文件夹 " + (dir / "DLC").string() +
+                                  "\n已有同名的文件，不是文件夹");
+    std::filesystem::remove(dir / "DLC");
+
+    // A DLC folder that cannot be searched, and a mod name too long for it: a message each.
+    std::filesystem::create_directory(dir / "DLC");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(dir / "DLC", std::filesystem::perms::none);
+    for (const std::string& name : {std::string("MyMod"), std::string(256, 'x')}) {
+        ModIdentity identity = Identity();
+        identity.name = name;
+        EXPECT_TRUE(AsUnprivilegedUser([&] {
+            const GenerateResult r = project->Generate(identity);
+            return r.code == GenerateResult::Failed && r.message.find('\n') != std::string::npos;
+        })) << name.size();
+    }
+}
+
 TEST_F(PackageTest, GenerationUsesTheLinksOfTheChain) {
     auto project = ProjectWithoutRows();
     project->traitLinks().push_back({0, "BUILDING_DELETED", "TRAIT_DELETED"});
@@ -231,6 +455,66 @@ TEST(LookupTest, RecordLabelsNameThePositionPageAndName) {
     GenerateResult result;
     result.skippedRecords = {"第1条记录（建筑 A）"};
     EXPECT_NE(result.WarningText().find("第1条记录（建筑 A）"), std::string::npos);
+}
+
+TEST_F(PackageTest, NamelessRecordsOfKindsWithRowsAreLeftOutAndListed) {
+    RecordBlock zeros;  // a block of zeros reads as a building with empty names
+    RecordBlock tech = testing::MakeBlock(RecordKind::TechCivic, 3, [](PayloadWriter& w) {
+        w.PutInt(0);
+        w.PutString("");
+    });
+    auto project = CProject::FromBytes(
+        Kinds(), testing::FileOf({zeros, MakeNamedBlock(RecordKind::Building, 1, {"A", "甲", ""}),
+                         MakeNamedBlock(RecordKind::CivilizationPicture, 2, {""}), tech}),
+        registries, messages, nullptr);
+    PackageTexts texts;
+    const GenerateResult result = project->ComposePackage(Identity(), texts);
+    ASSERT_EQ(result.code, GenerateResult::Written);
+    EXPECT_TRUE(result.skippedRecords.empty());
+    // The picture record writes no rows and is no concern, as before.
+    EXPECT_EQ(result.unnamedRecords, std::vector<std::string>{"第1条记录（建筑）"});
+    EXPECT_TRUE(result.HasWarning());
+    EXPECT_EQ(result.WarningText(), "DLC已生成，但以下记录没有名称，已略去：\n第1条记录（建筑）");
+    EXPECT_EQ(project->sections()[Section::Types],
+              "\t\t<Row Type=\"BUILDING_A\" Kind=\"KIND_BUILDING\"/>\r\n");
+    EXPECT_EQ(project->count(), 4);  // kept in the project
+}
+
+TEST(LookupTest, LongListsOfRecordsAreCutInTheWarning) {
+    GenerateResult result;
+    result.skippedRecords = {"第1条记录（建筑 A）"};
+    for (int i = 0; i < 25; ++i)
+        result.unnamedRecords.push_back("第" + std::to_string(i + 2) + "条");
+    const std::string text = result.WarningText();
+    EXPECT_EQ(text.rfind("DLC已生成，但以下记录引用的条目已不存在", 0), 0u) << text;
+    EXPECT_NE(text.find("\n以下记录没有名称，已略去：\n第2条\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n第21条\n……另有 5 条记录"), std::string::npos) << text;
+    EXPECT_EQ(text.find("第22条"), std::string::npos);
+}
+
+TEST(XmlTextTest, CharactersXmlCannotHoldBecomeOneQuestionMarkEach) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\x01"
+         "b\x1F\x7F",
+         "a?b?\x7F"},                        // control characters; DEL is allowed
+        {std::string("n\0l", 3), "n?l"},     // NUL
+        {"\t\r\n", "\t\r\n"},                // the three allowed ones stay
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", "??"},  // U+FFFE, U+FFFF: one each
+        {"\xEF\xBF\xBD\xF0\x9F\x98\x80", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},  // U+FFFD, an emoji
+        {"\xC3(", "?("},                    // a lead byte without its continuation
+        {"\xE4\xB8", "??"},                 // cut short: one per byte
+        {"\xC0\xAF\xE0\x80\xAF", "?????"},  // overlong forms
+        {"\xED\xA0\x80", "???"},            // a surrogate
+        {"\xF4\x90\x80\x80\xFF", "?????"},  // beyond U+10FFFF, and 0xFF
+        {"<\x01&", "&lt;?&amp;"},
+        {"纯文本", "纯文本"},
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(XmlEscape(text), expected) << text;
+        std::string replaced = text;
+        ReplaceNonXmlChars(replaced);
+        EXPECT_EQ(XmlEscape(replaced), expected) << text;
+    }
 }
 
 TEST(TemplateTest, FillsInOrderWithoutScanningArguments) {

@@ -114,6 +114,31 @@ TEST_P(ScriptCaseTest, HeadlessForms) {
 TEST_P(ScriptCaseTest, RealProgram) {
     PlayCase(VELA_BINARY, GetParam());
 }
+
+// Without a display the program says how to run it instead of letting Qt abort.
+TEST(ProgramTest, NoDisplayGivesAHintAndStatusOne) {
+    TempDir temp;
+    const fs::path err = temp / "err.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("QT_QPA_PLATFORM");
+        if (::chdir(temp.path().c_str()) != 0 || !std::freopen(err.c_str(), "w", stderr))
+            ::_exit(126);
+        ::execl(VELA_BINARY, VELA_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string text = ReadText(err);
+    EXPECT_NE(text.find("QT_QPA_PLATFORM=offscreen"), std::string::npos) << text;
+    EXPECT_NE(text.find("--script"), std::string::npos) << text;
+    EXPECT_NE(text.find("找不到可用的图形显示"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(temp / "vela.dat"));
+}
 #endif
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptCaseTest, ::testing::ValuesIn(CaseNames()),

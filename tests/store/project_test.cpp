@@ -293,10 +293,23 @@ TEST_F(ProjectTest, AFailedWriteLeavesMemoryAsItWas) {
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].second, "写入工程文件失败！");
+    EXPECT_EQ(messages.messages[0].second, "写入工程文件失败！\n文件过大（File too large）");
     EXPECT_EQ(project->count(), 1);
     EXPECT_EQ(project->cursor(), 1);
     EXPECT_EQ(registries.building.At(registries.building.count())->type, "BUILDING_A");
+}
+
+TEST_F(ProjectTest, ASaveOnAProjectFileDeletedUnderItSaysSo) {
+    SaveAndCommit("A");
+    std::filesystem::remove(dir / "vela.dat");
+    EXPECT_FALSE(Save("B"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(
+        messages.messages[0].second,
+        "写入工程文件失败！\n工程文件 " + (dir / "vela.dat").string() + " 已被删除，无法写入。");
+    EXPECT_EQ(project->count(), 1);
+    EXPECT_EQ(project->Remove(), 0);
+    EXPECT_EQ(project->count(), 1);
 }
 
 class LoadTest : public ProjectTest {};

@@ -92,14 +92,17 @@ TEST_F(SessionTest, SecondCopyIsRefused) {
     WriteBytes(path, bytes);
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
-    EXPECT_EQ(OpenInOtherProcess(path), (std::pair<int, std::string>{1, "打开工程失败！"}));
+    // The cause stands on the line after the message.
+    EXPECT_EQ(OpenInOtherProcess(path),
+              (std::pair<int, std::string>{1, "打开工程失败！\n工程文件正被另一个程序使用"}));
     EXPECT_EQ(ReadBytes(path), bytes);
 }
 
 TEST_F(SessionTest, SecondCopyOnAnEmptyProjectIsRefused) {
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
-    EXPECT_EQ(OpenInOtherProcess(path), (std::pair<int, std::string>{1, "新建工程失败！"}));
+    EXPECT_EQ(OpenInOtherProcess(path),
+              (std::pair<int, std::string>{1, "新建工程失败！\n工程文件正被另一个程序使用"}));
 }
 
 TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {

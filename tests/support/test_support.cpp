@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <fstream>
@@ -37,6 +38,16 @@ void FakeWindow::ShowRecord(const RecordBlock& block) {
 
 void FakeWindow::ResetPages() {
     if (onResetPages) onResetPages();
+}
+
+void MakeDatabaseFile(const std::string& sql, const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    char* message = nullptr;
+    const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+    EXPECT_TRUE(ok) << (message ? message : sqlite3_errmsg(db));
+    sqlite3_free(message);
+    sqlite3_close(db);
 }
 
 void LoadTestReference(Registries& registries, const ReferenceSizes& sizes) {
@@ -88,6 +99,10 @@ std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks) {
     std::vector<std::uint8_t> bytes;
     for (const RecordBlock& b : blocks) bytes.insert(bytes.end(), b.image.begin(), b.image.end());
     return bytes;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
 }
 
 std::string FirstDifference(const std::string& expected, const std::string& actual) {

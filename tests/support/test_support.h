@@ -51,6 +51,9 @@ class FakeWindow : public ProjectWindow {
     std::function<void()> onResetPages;
 };
 
+// Makes a SQLite database file from SQL text, outside the program's guarded reader.
+void MakeDatabaseFile(const std::string& sql, const std::filesystem::path& path);
+
 // Registries filled from a generated reference database.
 void LoadTestReference(Registries& registries, const ReferenceSizes& sizes = {});
 
@@ -66,6 +69,9 @@ std::string ReadText(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 // Concatenated images, as a project file holds them.
 std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks);
+
+// The first line of a message; the cause, when given, stands on the lines after it.
+std::string FirstLine(const std::string& text);
 
 // Compares two texts line by line; on a difference, describes the first differing line.
 std::string FirstDifference(const std::string& expected, const std::string& actual);

@@ -127,11 +127,7 @@ TEST(ReferenceTest, SqlTextAndDatabaseFileReadAlike) {
     auto fromText = SqliteReference::Open(dir / "ref.sql", error);
     ASSERT_TRUE(fromText) << error;
     // Make a database file from the same text.
-    {
-        auto db = SqliteReference::FromSql(
-            ReferenceSql() + "VACUUM INTO '" + (dir / "ref.db").string() + "';", error);
-        ASSERT_TRUE(db) << error;
-    }
+    testing::MakeDatabaseFile(ReferenceSql(), dir / "ref.db");
     auto fromFile = SqliteReference::Open(dir / "ref.db", error);
     ASSERT_TRUE(fromFile) << error;
     Registries a, b;
@@ -140,6 +136,82 @@ TEST(ReferenceTest, SqlTextAndDatabaseFileReadAlike) {
     EXPECT_EQ(a.policy.count(), b.policy.count());
     EXPECT_EQ(a.modifierTypes.size(), b.modifierTypes.size());
     EXPECT_EQ(b.building.At(3)->type, "BUILDING_3");
+}
+
+TEST(ReferenceTest, SqlTextCannotTouchOtherFiles) {
+    TempDir dir;
+    const std::string other = (dir / "other.db").string();
+    struct Case {
+        std::string sql;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"ATTACH '" + other + "' AS x; CREATE TABLE x.t (a);", "ATTACH"},
+        {"VACUUM INTO '" + other + "';", "VACUUM"},
+        {"VACUUM;", "VACUUM"},
+        {"DETACH temp;", "DETACH"},
+        {"CREATE TEMP TABLE t (a);", "主数据库"},
+        {"CREATE TABLE temp.t (a);", "主数据库"},
+        {"PRAGMA temp_store_directory = '" + dir.path().string() + "';", "PRAGMA"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SqliteReference::FromSql(ReferenceSql() + c.sql, error, "evil.sql")) << c.sql;
+        EXPECT_NE(error.find("evil.sql"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.refused), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(other)) << c.sql;
+    }
+    // Writing into the in-memory main database is what the text is for.
+    std::string error;
+    EXPECT_TRUE(SqliteReference::FromSql(ReferenceSql() +
+                                             "PRAGMA foreign_keys=OFF; CREATE TABLE main.x (a);"
+                                             "INSERT INTO x VALUES (1); DROP TABLE x;",
+                                         error))
+        << error;
+}
+
+TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
+    const ReferenceLimits quick{std::chrono::milliseconds(200), std::chrono::milliseconds(200)};
+    const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+    std::string error;
+    auto db =
+        SqliteReference::FromSql(ReferenceSql() + "DROP TABLE tech; CREATE VIEW tech AS " +
+                                     endless + "SELECT i AS ID, 'T' AS type, 'x' AS loc FROM n;",
+                                 error, "endless.sql", quick);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_FALSE(LoadReference(*db, r, error));
+    EXPECT_NE(error.find("[tech]"), std::string::npos) << error;
+    EXPECT_NE(error.find("0.2 秒"), std::string::npos) << error;
+
+    // An endless view behind an ORDER BY that must read it all first.
+    error.clear();
+    db = SqliteReference::FromSql(ReferenceSql() + "DROP TABLE unit; CREATE VIEW unit AS " +
+                                      endless +
+                                      "SELECT i AS ID, 'U' AS type, 'x' AS loc FROM n ORDER BY 1;",
+                                  error, "endless.sql", quick);
+    ASSERT_TRUE(db) << error;
+    EXPECT_FALSE(LoadReference(*db, r, error));
+    EXPECT_NE(error.find("[unit]"), std::string::npos) << error;
+
+    // SQL text that does not end.
+    error.clear();
+    EXPECT_FALSE(SqliteReference::FromSql(
+        "CREATE TABLE t (a); " + endless + "INSERT INTO t SELECT i FROM n;", error, "endless.sql",
+        quick));
+    EXPECT_NE(error.find("endless.sql"), std::string::npos) << error;
+    EXPECT_NE(error.find("0.2 秒"), std::string::npos) << error;
+}
+
+TEST(ReferenceTest, TablesThatFillTheirRegistryAreNamed) {
+    ReferenceSizes sizes;
+    sizes.building = 1200;
+    sizes.zongtexing = 1000;
+    sizes.ziyuan = 5000;  // no save adds resources: no concern
+    Registries r;
+    testing::LoadTestReference(r, sizes);
+    EXPECT_EQ(FullReferenceTables(r),
+              (std::vector<std::string>{"[building] 1200 行", "[zongtexing] 1000 行"}));
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include "editor/pages/wenming.h"
+
+#include "generator/civilization_record.h"
+#include "platform/messages.h"
+#include "store/project.h"
+#include "vocabulary/identifiers.h"
+
+namespace vela {
+namespace {
+
+using namespace civilization;
+using R = RegistryId;
+
+constexpr int kAddTrait = 1001;
+constexpr int kRemoveTrait = 1002;
+constexpr int kConfirm = 1003;
+constexpr int kReset = 1004;
+constexpr int kTrait = 1015;
+
+// A start bias: its box enables the controls of its line.
+struct Bias {
+    int box;
+    int combo;  // kNoId for the river, which has none
+    int tier;
+};
+constexpr Bias kBiases[] = {
+    {kRiverBias, kNoId, kRiverTier},
+    {kResourceBias, kResource, kResourceTier},
+    {kFeatureBias, kFeature, kFeatureTier},
+    {kTerrainBias, kTerrain, kTerrainTier},
+};
+
+ControlTemplate FieldLabel(std::string_view text, int x, int y) {
+    return Label(text, x, y, 43, 8);
+}
+
+// The city name edits stand in rows of three; the label takes the first place of the first row.
+void AddCityNames(std::vector<ControlTemplate>& controls) {
+    static const std::array<std::string, 20> initial = [] {
+        std::array<std::string, 20> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = "城市" + std::to_string(i + 1);
+        return names;
+    }();
+    controls.push_back(Label("城市名称(20)：", 240, 105, 75, 8));
+    for (std::size_t i = 0; i < kCityNames.size(); ++i) {
+        const int place = static_cast<int>(i) + 1;
+        controls.push_back(
+            EditBox(kCityNames[i], 240 + 78 * (place % 3), 102 + 16 * (place / 3), 75, 14)
+                .Text(initial[i]));
+    }
+}
+
+std::vector<ControlTemplate> Controls() {
+    std::vector<ControlTemplate> c = {
+        GroupBox("必需内容", 7, 7, 221, 158),
+        FieldLabel("英文名称：", 14, 20),
+        EditBox(kEnglishName, 62, 17, 154, 14),
+        FieldLabel("中文名称：", 14, 36),
+        EditBox(kChineseName, 62, 33, 154, 14),
+        FieldLabel("中文描述：", 14, 52),
+        EditBox(kDescription, 62, 49, 154, 14),
+        FieldLabel("文明起源：", 14, 68),
+        DropList(kOrigin, 63, 66, 153, 61).Items(EthnicityTypes.LabelViews()),
+        FieldLabel("特性英文：", 14, 84),
+        EditBox(kTraitEnglish, 62, 81, 154, 14),
+        FieldLabel("特性名称：", 14, 100),
+        EditBox(kTraitName, 62, 97, 154, 14),
+        FieldLabel("特性描述：", 14, 116),
+        EditBox(kTraitDescription, 62, 113, 154, 14),
+        FieldLabel("特色建筑：", 14, 132),
+        DropList(kUniqueBuilding, 63, 130, 153, 47).From(FromRegistry(R::Building)),
+        FieldLabel("建筑说明：", 14, 148),
+        EditBox(kBuildingText, 62, 145, 154, 14),
+
+        FieldLabel("特色单位：", 240, 12),
+        DropList(kUniqueUnit, 288, 10, 185, 47).From(FromRegistry(R::Unit)),
+        FieldLabel("单位说明：", 240, 28),
+        EditBox(kUnitText, 288, 25, 185, 14),
+        FieldLabel("特性：", 240, 44),
+        DropList(kTrait, 288, 42, 135, 47).From(FromRegistry(R::Trait)),
+        PushButton(kAddTrait, "+", 427, 41, 22, 14),
+        PushButton(kRemoveTrait, "-", 451, 41, 22, 14),
+        ListBox(kTraitLines, 288, 58, 185, 40),
+
+        GroupBox("诞生地位置关联", 7, 170, 221, 75),
+        CheckBox(kRiverBias, "关联河流", 13, 183, 45, 10),
+        Label("关联度（低的优先，下同）", 62, 184, 105, 8),
+        EditBox(kRiverTier, 172, 181, 44, 14).Text("2").Disabled(),
+        CheckBox(kResourceBias, "关联资源", 13, 198, 45, 10),
+        DropList(kResource, 62, 196, 105, 47)
+            .From(FromRegistry(R::Resource, ComboForm::WithoutNone))
+            .Disabled(),
+        EditBox(kResourceTier, 172, 196, 44, 14).Text("2").Disabled(),
+        CheckBox(kFeatureBias, "关联地貌", 13, 213, 45, 10),
+        DropList(kFeature, 62, 211, 105, 61)
+            .Items({"冲击平原", "冰原", "雨林", "深林", "绿洲", "沼泽"})
+            .Disabled(),
+        EditBox(kFeatureTier, 172, 211, 44, 14).Text("2").Disabled(),
+        CheckBox(kTerrainBias, "关联地形", 13, 228, 45, 10),
+        DropList(kTerrain, 62, 226, 105, 61).Items(TerrainTypes.LabelViews()).Disabled(),
+        EditBox(kTerrainTier, 172, 226, 44, 14).Text("2").Disabled(),
+
+        PushButton(kConfirm, "确  定", 366, 229, 50, 14),
+        PushButton(kReset, "重  置", 423, 229, 50, 14),
+    };
+    AddCityNames(c);
+    return c;
+}
+
+}  // namespace
+
+const DialogTemplate& DLG_WenMing::Template() {
+    static const DialogTemplate dialog = {
+        .resource = 132,
+        .className = "DLG_WenMing",
+        .width = 480,
+        .height = 250,
+        .fontName = "MS Shell Dlg",
+        .fontPoints = 8,
+        .controls = Controls(),
+    };
+    return dialog;
+}
+
+DLG_WenMing::DLG_WenMing(PageContext& context) : Page(Template(), context) {}
+
+void DLG_WenMing::OnUserAction(int id, UserAction action, int /*line*/) {
+    if (action != UserAction::Click) return;
+    Form& f = form();
+    switch (id) {
+        case kConfirm:
+            OnConfirm();
+            return;
+        case kReset:
+            Reset();
+            return;
+        case kAddTrait:
+            // "无" adds nothing; the same trait may stand on several lines.
+            if (const int i = f.selection(kTrait); i > 0)
+                f.addItem(kTraitLines, std::to_string(i) + ":" + f.text(kTrait));
+            return;
+        case kRemoveTrait:
+            if (const int i = f.selection(kTraitLines); i >= 0) f.removeItem(kTraitLines, i);
+            return;
+    }
+    for (const Bias& b : kBiases) {
+        if (b.box != id) continue;
+        const bool on = f.checked(b.box);
+        if (b.combo != kNoId) f.setEnabled(b.combo, on);
+        f.setEnabled(b.tier, on);
+    }
+}
+
+void DLG_WenMing::Shown() {
+    Form& f = form();
+    for (const Bias& b : kBiases) {
+        const bool on = f.checked(b.box);
+        if (b.combo != kNoId) f.setEnabled(b.combo, on);
+        f.setEnabled(b.tier, on);
+    }
+    // The links of the shown unique items, for a project whose links have not been rebuilt.
+    if (CProject* project = context().project()) {
+        AddMissingLinks(
+            project->traitLinks(),
+            UniqueItemLinks(kCivilizationLinks, BuildingPick{f.selection(kUniqueBuilding)},
+                            UnitPick{f.selection(kUniqueUnit)}, context().registries()));
+    }
+}
+
+void DLG_WenMing::OnConfirm() {
+    Form& f = form();
+    for (int id :
+         {kEnglishName, kChineseName, kDescription, kTraitEnglish, kTraitName, kTraitDescription}) {
+        if (f.text(id).empty()) {
+            context().messages().Show(kAppCaption, "请将相关数据填写完整");
+            return;
+        }
+    }
+    CProject* project = context().project();
+    if (project && project->Save(RecordKind::Civilization, f)) project->CommitCurrent();
+}
+
+}  // namespace vela

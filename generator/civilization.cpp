@@ -1,0 +1,164 @@
+// The rows of a civilization record.
+#include <string>
+
+#include "generator/civilization_record.h"
+#include "generator/rows.h"
+
+namespace vela {
+
+namespace {
+
+// A localisation entry; `tag` is complete, `text` escaped already.
+void AddText(RowContext& rows, std::string_view tag, std::string_view text) {
+    rows.localizedText() += FillTemplate(
+        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
+        "\t\t</Replace>\r\n",
+        {tag, text});
+}
+
+struct CitizenRun {
+    std::string_view key;   // between the civilization's name and the number
+    std::string_view word;  // between the Chinese name and the number
+    std::string_view attributes;
+};
+// The two modern runs keep their two spaces before each attribute.
+constexpr CitizenRun kCitizenRuns[] = {
+    {"MALE", "男性", ""},
+    {"FEMALE", "女性", " Female=\"true\""},
+    {"MODERN_MALE", "现代男性", "  Modern=\"true\""},
+    {"MODERN_FEMALE", "现代女性", "  Female=\"true\"  Modern=\"true\""},
+};
+
+struct InfoCaption {
+    std::string_view key;
+    std::string_view word;
+    std::string_view sortIndex;
+};
+constexpr InfoCaption kInfoCaptions[] = {
+    {"LOCATION", "位置", "10"},
+    {"SIZE", "规模", "20"},
+    {"POPULATION", "人口", "30"},
+    {"CAPITAL", "首都", "40"},
+};
+
+// The trait of a unique building or unit: its type is the civilization prefix and the item.
+void WriteUniqueItemTrait(RowContext& rows, std::string_view civilizationType,
+                          std::string_view item, std::string_view text) {
+    const std::string trait = "TRAIT_CIVILIZATION_" + std::string(item);
+    rows.AddUnique(
+        Section::Traits,
+        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
+    rows.AddUnique(Section::CivilizationTraits,
+                   FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
+                                {civilizationType, trait}));
+    rows.AddUnique(Section::Types,
+                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
+    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(text));
+}
+
+}  // namespace
+
+void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
+    const CivilizationRecord c = kCivilizationCodec.Decode(block);
+    const std::string e = XmlEscape(c.english);
+    const std::string t = "CIVILIZATION_" + e;
+    const std::string chinese = XmlEscape(c.chinese);
+
+    rows.AddUnique(Section::Types,
+                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_CIVILIZATION\"/>\r\n", {t}));
+    std::string civilization = FillTemplate(
+        "\t\t<Row CivilizationType=\"%s\" Name=\"LOC_%s_NAME\" Description=\"LOC_%s_DESCRIPTION\""
+        " Adjective=\"LOC_%s_ADJECTIVE\" "
+        "StartingCivilizationLevelType=\"CIVILIZATION_LEVEL_FULL_CIV\""
+        " RandomCityNameDepth=\"10\"",
+        {t, t, t, t});
+    if (auto ethnicity = rows.Entry(EthnicityTypes, c.origin))
+        civilization += FillTemplate(" Ethnicity=\"%s\"", {*ethnicity});
+    civilization += "/>\r\n";
+    rows.AddUnique(Section::Civilizations, std::move(civilization));
+    AddText(rows, "LOC_" + t + "_NAME", chinese);
+    AddText(rows, "LOC_" + t + "_ADJECTIVE", chinese);
+
+    // The page has no fields for citizens: placeholders made of the Chinese name and a number.
+    for (const CitizenRun& run : kCitizenRuns) {
+        for (int n = 1; n <= 10; ++n) {
+            const std::string key =
+                FillTemplate("LOC_CITIZEN_%s_%s_%d", {e, run.key, std::to_string(n)});
+            rows.AddUnique(
+                Section::CivilizationCitizenNames,
+                FillTemplate("\t\t<Row CivilizationType=\"%s\" CitizenName=\"%s\"%s/>\r\n",
+                             {t, key, run.attributes}));
+            AddText(rows, key, chinese + std::string(run.word) + std::to_string(n));
+        }
+    }
+    for (const InfoCaption& info : kInfoCaptions) {
+        const std::string caption = FillTemplate("LOC_CIVINFO_%s_%s", {e, info.key});
+        rows.AddUnique(Section::CivilizationInfo,
+                       FillTemplate("\t\t<Row CivilizationType=\"%s\" Header=\"LOC_CIVINFO_%s\""
+                                    " Caption=\"%s\" SortIndex=\"%s\"/>\r\n",
+                                    {t, info.key, caption, info.sortIndex}));
+        AddText(rows, caption, chinese + std::string(info.word));
+    }
+    AddText(rows, "LOC_" + t + "_DESCRIPTION", XmlEscape(c.description));
+
+    const std::string trait = "TRAIT_" + t;
+    rows.AddUnique(Section::Traits, FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
+                                                 " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
+                                                 {trait, trait, trait}));
+    rows.AddUnique(Section::Types,
+                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
+    rows.AddUnique(
+        Section::CivilizationTraits,
+        FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n", {t, trait}));
+    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(c.traitName));
+    AddText(rows, "LOC_" + trait + "_DESCRIPTION", XmlEscape(c.traitDescription));
+
+    if (auto building = rows.Type(c.uniqueBuilding))
+        WriteUniqueItemTrait(rows, t, *building, c.buildingText);
+    if (auto unit = rows.Type(c.uniqueUnit)) WriteUniqueItemTrait(rows, t, *unit, c.unitText);
+
+    for (const std::string& line : c.traits) {
+        if (auto modifier = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+            rows.AddUnique(Section::TraitModifiers,
+                           FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
+                                        "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                        {trait, *modifier}));
+    }
+
+    // Every city name is written, empty or not.
+    for (std::size_t i = 0; i < c.cityNames.size(); ++i) {
+        const std::string key = "LOC_CITY_NAME_" + t + "_" + std::to_string(i + 1);
+        rows.AddUnique(
+            Section::CityNames,
+            FillTemplate("\t\t<Row CivilizationType=\"%s\" CityName=\"%s\"/>\r\n", {t, key}));
+        AddText(rows, key, XmlEscape(c.cityNames[i]));
+    }
+
+    if (c.riverBias != 0)
+        rows.AddUnique(Section::StartBiasRivers,
+                       FillTemplate("\t\t<Row CivilizationType=\"%s\" Tier=\"%s\"/>\r\n",
+                                    {t, XmlEscape(c.riverTier)}));
+    if (c.resourceBias != 0) {
+        if (auto resource = rows.Type(c.resource))
+            rows.AddUnique(Section::StartBiasResources,
+                           FillTemplate("\t\t<Row CivilizationType=\"%s\" ResourceType=\"%s\""
+                                        " Tier=\"%s\"/>\r\n",
+                                        {t, *resource, XmlEscape(c.resourceTier)}));
+    }
+    if (c.featureBias != 0) {
+        if (auto feature = rows.Entry(FeatureTypes, c.feature))
+            rows.AddUnique(Section::StartBiasFeatures,
+                           FillTemplate("\t\t<Row CivilizationType=\"%s\" FeatureType=\"%s\""
+                                        " Tier=\"%s\"/>\r\n",
+                                        {t, *feature, XmlEscape(c.featureTier)}));
+    }
+    if (c.terrainBias != 0) {
+        if (auto terrain = rows.Entry(TerrainTypes, c.terrain))
+            rows.AddUnique(Section::StartBiasTerrains,
+                           FillTemplate("\t\t<Row CivilizationType=\"%s\" TerrainType=\"%s\""
+                                        " Tier=\"%s\"/>\r\n",
+                                        {t, *terrain, XmlEscape(c.terrainTier)}));
+    }
+}
+
+}  // namespace vela

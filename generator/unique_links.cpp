@@ -1,0 +1,36 @@
+#include "generator/unique_links.h"
+
+#include <algorithm>
+
+namespace vela {
+
+namespace {
+
+template <RegistryId Id>
+std::optional<TraitLink> LinkFor(std::int32_t kind, std::string_view prefix, RegistryPick<Id> pick,
+                                 const Registries& registries) {
+    if (pick.line == 0) return std::nullopt;
+    const RegistryEntry* entry = registries.Get(Id).At(pick.position());
+    if (!entry) return std::nullopt;
+    return TraitLink{kind, entry->type, std::string(prefix) + entry->type};
+}
+
+}  // namespace
+
+TraitLinkSlots UniqueItemLinks(const UniqueLinkKinds& kinds, BuildingPick building, UnitPick unit,
+                               const Registries& registries) {
+    return {LinkFor(kinds.building, kinds.traitPrefix, building, registries),
+            LinkFor(kinds.unit, kinds.traitPrefix, unit, registries)};
+}
+
+void AddMissingLinks(std::vector<TraitLink>& links, const TraitLinkSlots& slots) {
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        const bool known = std::any_of(links.begin(), links.end(), [&](const TraitLink& l) {
+            return l.kind == slot->kind && l.item == slot->item;
+        });
+        if (!known) links.push_back(*slot);
+    }
+}
+
+}  // namespace vela
