@@ -204,9 +204,10 @@ void DLG_TiaoJian::OnLoad(int line) {
     f.select(kRequirementType, t);
     // A type the catalogue no longer has selects nothing; there is no layout to put values in.
     const TypeRow* type = LayOutType();
-    if (!type) return;
+    const std::vector<std::string> lines = f.items(kRequirements);
+    if (!type || line >= static_cast<int>(lines.size())) return;
     const std::vector<std::string> values =
-        LineValues(f.items(kRequirements)[static_cast<std::size_t>(line)], type->name);
+        LineValues(lines[static_cast<std::size_t>(line)], type->name);
     std::size_t next = 0;
     for (std::size_t j = 0; j < kParameterSlots.size() && next < values.size(); ++j) {
         if (state_.arguments[j] != 0) PutComboText(f, kParameterSlots[j].combo, values[next++]);
