@@ -1,6 +1,7 @@
 // The trait page and the requirement-set page: their parameter slots and the requirement list.
 #include <gtest/gtest.h>
 
+#include "editor/kinds.h"
 #include "generator/record_codec.h"
 #include "generator/requirement_set_record.h"
 #include "generator/trait_record.h"
@@ -109,6 +110,20 @@ TEST_F(TraitPageTest, ResetLaysOutTheFirstType) {
     EXPECT_EQ(form().text(1014), "食物");
     EXPECT_FALSE(form().visible(12303));
     EXPECT_FALSE(form().visible(1015));
+}
+
+TEST_F(TraitPageTest, ATypeNoLongerInTheCatalogueKeepsTheResetLayout) {
+    TraitRecord t;
+    t.name = "T";
+    t.modifierType.line = 7;
+    t.parameters = {{56, "9"}};
+    const RecordBlock block = testing::MakeBlock(
+        RecordKind::Trait, 0, [&](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
+    ShowRecordOnPage(page(13), Kinds()[13], block);
+    EXPECT_EQ(form().selection(trait::kModifierType), -1);
+    EXPECT_EQ(form().text(12301), "数值：");
+    EXPECT_EQ(form().text(1011), "");
+    EXPECT_EQ(form().text(1014), "食物");
 }
 
 TEST_F(TraitPageTest, BoxesEnableTheirEditsWhichKeepTheirText) {
