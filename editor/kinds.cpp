@@ -3,17 +3,27 @@
 // its row writer and its page; nothing else in the program names a kind.
 #include "editor/kinds.h"
 
+#include "editor/pages/danwei.h"
 #include "editor/pages/jianzhu.h"
+#include "editor/pages/keji.h"
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
+#include "editor/pages/qiguan.h"
 #include "editor/pages/texing.h"
 #include "editor/pages/tiaojian.h"
 #include "editor/pages/wenming.h"
+#include "editor/pages/xintiao.h"
+#include "editor/pages/zhengce.h"
+#include "generator/belief_religion_record.h"
 #include "generator/building_record.h"
 #include "generator/civilization_record.h"
 #include "generator/leader_record.h"
+#include "generator/policy_government_record.h"
 #include "generator/requirement_set_record.h"
+#include "generator/tech_civic_record.h"
 #include "generator/trait_record.h"
+#include "generator/unit_record.h"
+#include "generator/wonder_record.h"
 
 namespace vela {
 namespace {
@@ -56,6 +66,8 @@ const KindTable& Kinds() {
         {.kind = K::Wonder,
          .caption = "奇观",
          .registers = kBuildings,
+         .codec = &kWonderCodec,
+         .write = &WriteWonderRows,
          .page = &MakePage<DLG_QiGuan>},
         {.kind = K::Civilization,
          .caption = "文明",
@@ -77,15 +89,28 @@ const KindTable& Kinds() {
          .leadingFlag = true,
          .registers = kTechnologies,
          .registersFlagged = kCivics,
+         .codec = &kTechCivicCodec,
+         .write = &WriteTechCivicRows,
          .page = &MakePage<DLG_KeJi>},
-        {.kind = K::Unit, .caption = "单位", .registers = kUnits, .page = &MakePage<DLG_DanWei>},
+        {.kind = K::Unit,
+         .caption = "单位",
+         .registers = kUnits,
+         .codec = &kUnitCodec,
+         .write = &WriteUnitRows,
+         .page = &MakePage<DLG_DanWei>},
         // A government (flag not 0) is not registered.
         {.kind = K::PolicyGovernment,
          .caption = "政体政策",
          .leadingFlag = true,
          .registers = kPolicies,
+         .codec = &kPolicyGovernmentCodec,
+         .write = &WritePolicyGovernmentRows,
          .page = &MakePage<DLG_ZhengCe>},
-        {.kind = K::BeliefReligion, .caption = "信条", .page = &MakePage<DLG_XinTiao>},
+        {.kind = K::BeliefReligion,
+         .caption = "信条",
+         .codec = &kBeliefReligionCodec,
+         .write = &WriteBeliefReligionRows,
+         .page = &MakePage<DLG_XinTiao>},
         {.kind = K::CivilizationPicture, .caption = "文明图", .page = &MakePage<DLG_WenMingTu>},
         {.kind = K::LeaderPicture, .caption = "领袖图", .page = &MakePage<DLG_LingXiuTu>},
         {.kind = K::UnitPicture, .caption = "单位图", .page = &MakePage<DLG_DanWeiTu>},

@@ -2,6 +2,7 @@
 
 #include "editor/kinds.h"
 #include "generator/package.h"
+#include "generator/record_codec.h"
 #include "platform/messages.h"
 #include "store/project.h"
 
@@ -187,7 +188,7 @@ std::string CVelaDlg::RecordName(const RecordBlock& block) const {
     const KindSpec* spec = SpecOf(Kinds(), block.kind());
     if (!spec) return "类型" + std::to_string(block.kind());
     std::string name(spec->caption);
-    const std::string english = ReadLeadingNames(*spec, block).name;
+    const std::string english = vela::RecordName(*spec, block);
     if (!english.empty()) name += " " + english;
     return name;
 }

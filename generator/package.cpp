@@ -4,10 +4,10 @@
 #include <cerrno>
 
 #include "generator/package_files.h"
+#include "generator/record_codec.h"
+#include "generator/rows.h"
 #include "platform/file_ops.h"
 #include "platform/messages.h"
-
-#include "generator/rows.h"
 
 namespace vela {
 
@@ -237,7 +237,7 @@ std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock&
         return label;
     }
     label += spec->caption;
-    const std::string name = ReadLeadingNames(*spec, block).name;
+    const std::string name = RecordName(*spec, block);
     if (!name.empty()) label += " " + name;
     label += "）";
     return label;
@@ -269,7 +269,7 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
         const KindSpec* spec = SpecOf(kinds(), record.kind());
         if (!spec || !spec->write) continue;
         // No save makes such a record (a block of zeros reads as one); its rows would be nameless.
-        if (ReadLeadingNames(*spec, record).name.empty()) {
+        if (RecordName(*spec, record).empty()) {
             result.unnamedRecords.push_back(RecordLabel(kinds(), i, record));
             continue;
         }

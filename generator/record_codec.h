@@ -2,6 +2,8 @@
 // holds for them.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "generator/record_layout.h"
@@ -35,6 +37,9 @@ class RecordCodec {
     virtual void Show(const RecordBlock& block, Form& page, PageState* state) const = 0;
     // The controls the fields use, for the checks that hold the page template to the record.
     virtual std::vector<ControlUse> Uses() const = 0;
+    // The name that identifies the record in messages, when it is not its leading name; nullopt
+    // for kinds led by their name.
+    virtual std::optional<std::string> Name(const RecordBlock& block) const = 0;
 
     // For the tests every kind plugs into: a block whose every field is away from its default
     // (seed 0, or another such record with seed 1), or the default record (seed -1).
@@ -47,9 +52,11 @@ template <class R, class L>
 class Codec final : public RecordCodec {
   public:
     using Prepare = void (*)(R& record, const Registries& registries);
+    using NameOf = std::string (*)(const R& record);
 
-    constexpr Codec(RecordKind kind, const L& layout, Prepare prepare = nullptr)
-        : kind_(kind), layout_(layout), prepare_(prepare) {}
+    constexpr Codec(RecordKind kind, const L& layout, Prepare prepare = nullptr,
+                    NameOf name = nullptr)
+        : kind_(kind), layout_(layout), prepare_(prepare), name_(name) {}
 
     const L& layout() const { return layout_; }
     R Decode(const RecordBlock& block) const { return DecodeRecord<R>(layout_, block); }
@@ -68,6 +75,10 @@ class Codec final : public RecordCodec {
         if (auto* kept = dynamic_cast<RecordState<R>*>(state)) kept->record = record;
     }
     std::vector<ControlUse> Uses() const override { return layout_.Uses(); }
+    std::optional<std::string> Name(const RecordBlock& block) const override {
+        if (!name_) return std::nullopt;
+        return name_(Decode(block));
+    }
     RecordBlock Sample(int seed, const Registries& registries) const override {
         R record{};
         if (seed >= 0) layout_.Sample(record, seed);
@@ -90,6 +101,11 @@ class Codec final : public RecordCodec {
     RecordKind kind_;
     const L& layout_;
     Prepare prepare_;
+    NameOf name_;
 };
+
+// The name of a record for messages and for telling a saved record from a nameless block: what
+// its codec says, else its leading name.
+std::string RecordName(const KindSpec& spec, const RecordBlock& block);
 
 }  // namespace vela

@@ -1,4 +1,4 @@
-// The picture pages, and the pages still to come.
+// The picture pages.
 #pragma once
 
 #include "editor/pages/page.h"
@@ -22,18 +22,5 @@ class DLG_QiTaTu : public Page {
   public:
     explicit DLG_QiTaTu(PageContext& context);
 };
-
-// Pages whose controls are still to come: an empty dialog of their resource.
-template <int Resource>
-class PendingPage : public Page {
-  public:
-    explicit PendingPage(PageContext& context) : Page(Template(), context) {}
-    static const DialogTemplate& Template();
-};
-using DLG_QiGuan = PendingPage<131>;
-using DLG_KeJi = PendingPage<134>;
-using DLG_DanWei = PendingPage<140>;
-using DLG_ZhengCe = PendingPage<141>;
-using DLG_XinTiao = PendingPage<142>;
 
 }  // namespace vela

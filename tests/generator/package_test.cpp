@@ -9,8 +9,8 @@
 #include <functional>
 #include <map>
 
-#include "generator/package_files.h"
 #include "editor/kinds.h"
+#include "generator/package_files.h"
 #include "platform/messages.h"
 #include "platform/write_faults.h"
 #include "tests/support/test_support.h"
@@ -464,7 +464,8 @@ TEST_F(PackageTest, NamelessRecordsOfKindsWithRowsAreLeftOutAndListed) {
         w.PutString("");
     });
     auto project = CProject::FromBytes(
-        Kinds(), testing::FileOf({zeros, MakeNamedBlock(RecordKind::Building, 1, {"A", "甲", ""}),
+        Kinds(),
+        testing::FileOf({zeros, MakeNamedBlock(RecordKind::Building, 1, {"A", "甲", ""}),
                          MakeNamedBlock(RecordKind::CivilizationPicture, 2, {""}), tech}),
         registries, messages, nullptr);
     PackageTexts texts;
@@ -472,9 +473,11 @@ TEST_F(PackageTest, NamelessRecordsOfKindsWithRowsAreLeftOutAndListed) {
     ASSERT_EQ(result.code, GenerateResult::Written);
     EXPECT_TRUE(result.skippedRecords.empty());
     // The picture record writes no rows and is no concern, as before.
-    EXPECT_EQ(result.unnamedRecords, std::vector<std::string>{"第1条记录（建筑）"});
+    EXPECT_EQ(result.unnamedRecords,
+              (std::vector<std::string>{"第1条记录（建筑）", "第4条记录（科技市政）"}));
     EXPECT_TRUE(result.HasWarning());
-    EXPECT_EQ(result.WarningText(), "DLC已生成，但以下记录没有名称，已略去：\n第1条记录（建筑）");
+    EXPECT_EQ(result.WarningText(),
+              "DLC已生成，但以下记录没有名称，已略去：\n第1条记录（建筑）\n第4条记录（科技市政）");
     EXPECT_EQ(project->sections()[Section::Types],
               "\t\t<Row Type=\"BUILDING_A\" Kind=\"KIND_BUILDING\"/>\r\n");
     EXPECT_EQ(project->count(), 4);  // kept in the project

@@ -1,0 +1,20 @@
+#include "editor/pages/attached_lines.h"
+
+#include <string>
+
+namespace vela {
+
+void AddChosenLine(Form& form, int choice, int list) {
+    const int line = form.selection(choice);
+    if (line <= 0) return;
+    const int selected = form.selection(list);
+    form.addItem(list, std::to_string(line) + ":" + form.text(choice));
+    form.select(list, selected);
+}
+
+void RemoveSelectedLine(Form& form, int list) {
+    const int line = form.selection(list);
+    if (line >= 0) form.removeItem(list, line);
+}
+
+}  // namespace vela

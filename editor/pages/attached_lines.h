@@ -1,0 +1,16 @@
+// List boxes of attached items ("%d:%s" lines: the registry position chosen in a combo box, a
+// colon, its display name), with the one selection rule of every page: appending a line leaves
+// the selection as it was, removing the selected line leaves none selected, removing with no
+// line selected does nothing.
+#pragma once
+
+#include "platform/form.h"
+
+namespace vela {
+
+// Appends the line of the combo `choice`'s selection to `list`; the "无" line (0) adds nothing.
+void AddChosenLine(Form& form, int choice, int list);
+// Removes the selected line of `list`, if there is one.
+void RemoveSelectedLine(Form& form, int list);
+
+}  // namespace vela
