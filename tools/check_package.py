@@ -98,7 +98,12 @@ def check(game_db, files):
         known = {t for (t,) in db.execute("SELECT name FROM sqlite_master WHERE type='table'")}
         added = []
         for path in files:
-            for table, values in rows_of(path):
+            try:
+                rows = list(rows_of(path))
+            except (OSError, ET.ParseError) as error:
+                problems.append(f"{path}: cannot be read ({error})")
+                continue
+            for table, values in rows:
                 if table not in known:
                     continue
                 columns = columns_of(db, table)
