@@ -9,6 +9,8 @@
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/qiguan.h"
+#include "editor/pages/texing.h"
+#include "editor/pages/tiaojian.h"
 #include "editor/pages/wenming.h"
 #include "editor/pages/xintiao.h"
 #include "editor/pages/zhengce.h"
@@ -17,7 +19,9 @@
 #include "generator/civilization_record.h"
 #include "generator/leader_record.h"
 #include "generator/policy_government_record.h"
+#include "generator/requirement_set_record.h"
 #include "generator/tech_civic_record.h"
+#include "generator/trait_record.h"
 #include "generator/unit_record.h"
 #include "generator/wonder_record.h"
 
@@ -115,8 +119,15 @@ const KindTable& Kinds() {
          .caption = "条件",
          .registers = kRequirementSets,
          .overflow = kRequirementOverflow,
+         .codec = &kRequirementSetCodec,
+         .write = &WriteRequirementSetRows,
          .page = &MakePage<DLG_TiaoJian>},
-        {.kind = K::Trait, .caption = "特性", .registers = kTraits, .page = &MakePage<DLG_TeXing>},
+        {.kind = K::Trait,
+         .caption = "特性",
+         .registers = kTraits,
+         .codec = &kTraitCodec,
+         .write = &WriteTraitRows,
+         .page = &MakePage<DLG_TeXing>},
     }};
     return table;
 }

@@ -13,9 +13,11 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -38,6 +40,24 @@ struct RegistryPick {
 
     std::int32_t position() const { return Form == ComboForm::WithNone ? line : line + 1; }
     bool operator==(const RegistryPick&) const = default;
+};
+
+// The line of a combo box that the program fills from a catalogue of modifier or requirement
+// types: line i stands for row i.
+template <ListSource::Kind Catalogue>
+struct CataloguePick {
+    static constexpr ListSource kSource{Catalogue};
+    std::int32_t line = 0;
+
+    bool operator==(const CataloguePick&) const = default;
+};
+
+// A combo line that stands for an entry of a list the program fills: stored, read and shown as
+// the line's number.
+template <class T>
+concept ListLine = requires(T v) {
+    { T::kSource } -> std::convertible_to<ListSource>;
+    { v.line } -> std::convertible_to<std::int32_t>;
 };
 
 // The unique building's and the unique unit's trait links that end civilization and leader
@@ -88,15 +108,23 @@ struct ControlUse {
     ListSource source;  // a registry line: the registry the combo must be filled from
 };
 
+// A stored text goes back into combo box `id` by selecting the line that shows it; only when no
+// line does, the text goes into the edit field. Show then save keeps the value either way.
+inline void PutComboText(Form& f, int id, std::string_view text) {
+    const std::vector<std::string> lines = f.items(id);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == text) {
+            f.select(id, static_cast<int>(i));
+            return;
+        }
+    }
+    f.setText(id, text);
+}
+
 // ---------------------------------------------------------------------------------------------
 // How a member of each type is stored, read from a page and shown on it.
 
 namespace layout_detail {
-
-template <class T>
-struct IsRegistryPick : std::false_type {};
-template <RegistryId Id, ComboForm F>
-struct IsRegistryPick<RegistryPick<Id, F>> : std::true_type {};
 
 template <class T>
 struct IsStringArray : std::false_type {};
@@ -109,8 +137,8 @@ inline void Put(PayloadWriter& w, std::int32_t v) {
 inline void Put(PayloadWriter& w, const std::string& v) {
     w.PutString(v);
 }
-template <RegistryId Id, ComboForm F>
-void Put(PayloadWriter& w, const RegistryPick<Id, F>& v) {
+template <ListLine T>
+void Put(PayloadWriter& w, const T& v) {
     w.PutInt(v.line);
 }
 inline void Put(PayloadWriter& w, const std::vector<std::string>& v) {
@@ -128,8 +156,8 @@ inline void Get(PayloadReader& r, std::int32_t& v) {
 inline void Get(PayloadReader& r, std::string& v) {
     v = r.GetString();
 }
-template <RegistryId Id, ComboForm F>
-void Get(PayloadReader& r, RegistryPick<Id, F>& v) {
+template <ListLine T>
+void Get(PayloadReader& r, T& v) {
     v.line = r.GetInt();
 }
 // A count from a damaged file may be anything: the reader stops at the end of the payload.
@@ -156,8 +184,8 @@ inline void Read(const Form& f, const Edit& b, std::int32_t& v) {
 inline void Read(const Form& f, const Pick& b, std::int32_t& v) {
     v = f.selection(b.id);
 }
-template <RegistryId Id, ComboForm F>
-void Read(const Form& f, const Pick& b, RegistryPick<Id, F>& v) {
+template <ListLine T>
+void Read(const Form& f, const Pick& b, T& v) {
     v.line = f.selection(b.id);
 }
 inline void Read(const Form& f, const Check& b, std::int32_t& v) {
@@ -195,8 +223,8 @@ inline void Show(Form& f, const Edit& b, std::int32_t v) {
 inline void Show(Form& f, const Pick& b, std::int32_t v) {
     f.select(b.id, v);
 }
-template <RegistryId Id, ComboForm F>
-void Show(Form& f, const Pick& b, const RegistryPick<Id, F>& v) {
+template <ListLine T>
+void Show(Form& f, const Pick& b, const T& v) {
     f.select(b.id, v.line);
 }
 inline void Show(Form& f, const Check& b, std::int32_t v) {
@@ -215,17 +243,8 @@ void Show(Form& f, const Radios<N>& b, std::int32_t v) {
 inline void Show(Form& f, const Lines& b, const std::vector<std::string>& v) {
     f.setItems(b.id, v);
 }
-// A stored text goes back by selecting the line that shows it; only when no line does, the text
-// goes into the edit field. Show then save keeps the value either way.
 inline void Show(Form& f, const ComboText& b, const std::string& v) {
-    const std::vector<std::string> lines = f.items(b.id);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == v) {
-            f.select(b.id, static_cast<int>(i));
-            return;
-        }
-    }
-    f.setText(b.id, v);
+    PutComboText(f, b.id, v);
 }
 template <std::size_t N>
 void Show(Form& f, const Edits<N>& b, const std::array<std::string, N>& v) {
@@ -243,7 +262,7 @@ void Use(std::vector<ControlUse>& out, const Edit& b) {
 template <class M>
 void Use(std::vector<ControlUse>& out, const Pick& b) {
     ListSource source;
-    if constexpr (IsRegistryPick<M>::value) source = M::kSource;
+    if constexpr (ListLine<M>) source = M::kSource;
     out.push_back({b.id, ControlRole::Line, source});
 }
 template <class M>
@@ -288,12 +307,18 @@ inline void SampleFor(const Edit& b, std::string& v, int seed) {
 inline void SampleFor(const Edit&, std::int32_t& v, int seed, std::int32_t base) {
     Sample(v, base, seed);
 }
-inline void SampleFor(const Pick&, std::int32_t& v, int seed, std::int32_t) {
-    v = 1 + seed;
+// Line 1 for both samples: a fixed list may have no more than two lines (all or any).
+inline void SampleFor(const Pick&, std::int32_t& v, int, std::int32_t) {
+    v = 1;
 }
 template <RegistryId Id, ComboForm F>
 void SampleFor(const Pick&, RegistryPick<Id, F>& v, int seed) {
     v.line = 1 + seed;
+}
+// Line 1 for both samples: the catalogues of the tests' reference database have two rows.
+template <ListSource::Kind C>
+void SampleFor(const Pick&, CataloguePick<C>& v, int) {
+    v.line = 1;
 }
 inline void SampleFor(const Check&, std::int32_t& v, int, std::int32_t) {
     v = 1;
@@ -324,8 +349,8 @@ inline void SampleFor(const Kept&, std::string& v, int seed) {
 inline void SampleFor(const Kept&, std::vector<std::string>& v, int seed) {
     SampleFor(Lines{0}, v, seed);
 }
-template <RegistryId Id, ComboForm F>
-void SampleFor(const Kept&, RegistryPick<Id, F>& v, int) {
+template <ListLine T>
+void SampleFor(const Kept&, T& v, int) {
     v.line = 1;
 }
 
@@ -335,12 +360,12 @@ inline std::int32_t& IntOf(std::int32_t& v) {
 inline std::int32_t IntOf(const std::int32_t& v) {
     return v;
 }
-template <RegistryId Id, ComboForm F>
-std::int32_t& IntOf(RegistryPick<Id, F>& v) {
+template <ListLine T>
+std::int32_t& IntOf(T& v) {
     return v.line;
 }
-template <RegistryId Id, ComboForm F>
-std::int32_t IntOf(const RegistryPick<Id, F>& v) {
+template <ListLine T>
+std::int32_t IntOf(const T& v) {
     return v.line;
 }
 

@@ -7,6 +7,13 @@ std::optional<std::string> RowContext::TypeAt(RegistryId registry, int position)
     return type ? std::optional<std::string>(XmlEscape(*type)) : std::nullopt;
 }
 
+std::optional<std::string> RowContext::CatalogueType(const TypeRowList& rows, int line) {
+    if (line >= 0 && line < static_cast<int>(rows.size()))
+        return XmlEscape(rows[static_cast<std::size_t>(line)].type);
+    out_.NoteSkipped();
+    return std::nullopt;
+}
+
 std::optional<std::string> RowContext::LinkedTrait(
     std::string_view itemType, std::initializer_list<std::int32_t> kinds) const {
     for (const TraitLink& link : links_) {
@@ -19,6 +26,18 @@ std::optional<std::string> RowContext::LinkedTrait(
 
 int LinePosition(std::string_view line) {
     return ParseEditInteger(line.substr(0, line.find(':')));
+}
+
+std::vector<std::string_view> SplitRows(std::string_view rows) {
+    constexpr std::string_view kEnd = "</Row>\r\n";
+    std::vector<std::string_view> out;
+    while (!rows.empty()) {
+        const std::size_t end = rows.find(kEnd);
+        const std::size_t length = end == std::string_view::npos ? rows.size() : end + kEnd.size();
+        out.push_back(rows.substr(0, length));
+        rows.remove_prefix(length);
+    }
+    return out;
 }
 
 }  // namespace vela

@@ -36,6 +36,14 @@ class RowContext {
     }
     // The same for a registry position given as a number (a list line's "%d:").
     std::optional<std::string> TypeAt(RegistryId registry, int position);
+    // The type identifier (escaped for XML) of the catalogue row a combo line stands for; a line
+    // outside the catalogue gives nothing and is counted.
+    template <ListSource::Kind C>
+    std::optional<std::string> Type(CataloguePick<C> pick) {
+        return CatalogueType(C == ListSource::ModifierCatalogue ? registries_.modifierTypes
+                                                                : registries_.requirementTypes,
+                             pick.line);
+    }
     // The identifier at `position` of a fixed table; outside it: nothing, counted.
     std::optional<std::string_view> Entry(const IdentifierTable& table, int position) {
         return TableEntry(table, position, out_);
@@ -45,6 +53,8 @@ class RowContext {
                                            std::initializer_list<std::int32_t> kinds) const;
 
   private:
+    std::optional<std::string> CatalogueType(const TypeRowList& rows, int line);
+
     SectionBuffers& out_;
     const Registries& registries_;
     const std::vector<TraitLink>& links_;
@@ -53,5 +63,9 @@ class RowContext {
 // The registry position before the first colon of an attached-item line "%d:%s"; 0 when the
 // line starts with no number.
 int LinePosition(std::string_view line);
+
+// The whole rows of a text of rows as a page formed them, each up to and with its "</Row>\r\n";
+// text after the last one stands as a row of its own.
+std::vector<std::string_view> SplitRows(std::string_view rows);
 
 }  // namespace vela

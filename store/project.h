@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +100,17 @@ class CProject {
     // The step after a successful save: lists refilled, the cursor moved on.
     void CommitCurrent();
 
+    // The parameter slots of the trait and requirement-set pages; defined with the modifier and
+    // requirement catalogue. A preparing pass lays out slots 1 to 8 for the argument names of a
+    // type, a value pass reads the slots that hold an argument; each ends with EndParameters.
+    enum class ParameterPass { Preparing, Value };
+    // Lays out the slot of label `label` and combo box `combo` for argument `name`; returns its
+    // argument index (0 for an empty name, which hides the slot).
+    int PrepareParameter(Form& form, int label, int combo, std::string_view name);
+    // The value the slot's combo box gives for argument `index`; empty for none.
+    std::string ParameterValue(const Form& form, int combo, int index);
+    void EndParameters(ParameterPass pass);
+
     int Next();
     int Previous();
     int Remove();
@@ -130,6 +142,9 @@ class CProject {
     int cursor_ = 0;
     std::vector<TraitLink> traitLinks_;
     std::shared_ptr<SectionBuffers> sections_;
+    // The optional-parameters mode of each pass, switched on by a marker.
+    bool optionalPreparing_ = false;
+    bool optionalValue_ = false;
 };
 
 }  // namespace vela

@@ -66,6 +66,9 @@ ControlTemplate Make(int id, ControlKind kind, std::string_view caption, int x, 
 ControlTemplate Label(std::string_view text, int x, int y, int width, int height) {
     return Make(kNoId, ControlKind::Static, text, x, y, width, height);
 }
+ControlTemplate StaticText(int id, std::string_view text, int x, int y, int width, int height) {
+    return Make(id, ControlKind::Static, text, x, y, width, height);
+}
 ControlTemplate GroupBox(std::string_view text, int x, int y, int width, int height) {
     return Make(kNoId, ControlKind::Group, text, x, y, width, height);
 }
@@ -129,6 +132,10 @@ void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
                 break;
             case ControlKind::Combo:
             case ControlKind::DropList:
+                // Lines a page set itself (a parameter slot's) go back to the template's; lines
+                // from a list source stay as the last refill made them.
+                if (c.source.kind == ListSource::None)
+                    form.setItems(c.id, std::vector<std::string>(c.items.begin(), c.items.end()));
                 // A combo with no lines (none filled in yet) shows an empty edit field.
                 form.select(c.id, 0);
                 break;
@@ -142,6 +149,8 @@ void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
                 form.setChecked(c.id, c.checked);
                 break;
             case ControlKind::Static:
+                form.setText(c.id, c.caption);
+                break;
             case ControlKind::Button:
             case ControlKind::Group:
             case ControlKind::Tab:

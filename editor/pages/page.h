@@ -49,6 +49,7 @@ struct ControlTemplate {
 
 // Builders: an ID, then the position and size in dialog units.
 ControlTemplate Label(std::string_view text, int x, int y, int width, int height);
+ControlTemplate StaticText(int id, std::string_view text, int x, int y, int width, int height);
 ControlTemplate GroupBox(std::string_view text, int x, int y, int width, int height);
 ControlTemplate EditBox(int id, int x, int y, int width, int height);
 ControlTemplate FolderEditBox(int id, int x, int y, int width, int height);
@@ -75,8 +76,9 @@ struct DialogTemplate {
 // Makes the headless form of a template: every control with an ID, in its initial state.
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model);
 
-// Puts every control with an ID back into its template state: the initial text of an edit, the
-// first line of a list, the initial check, enabled and visible state; list boxes lose their
+// Puts every control with an ID back into its template state: the initial text of an edit or
+// static text, the template's lines of a combo box the program does not fill from a list source
+// and its first line, the initial check, enabled and visible state; list boxes lose their
 // lines. Controls marked KeptOnReset stay as they are.
 void ResetToTemplate(const DialogTemplate& dialog, Form& form);
 

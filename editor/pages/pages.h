@@ -1,4 +1,4 @@
-// The picture pages, and the pages still to come.
+// The picture pages.
 #pragma once
 
 #include "editor/pages/page.h"
@@ -22,15 +22,5 @@ class DLG_QiTaTu : public Page {
   public:
     explicit DLG_QiTaTu(PageContext& context);
 };
-
-// Pages whose controls are still to come: an empty dialog of their resource.
-template <int Resource>
-class PendingPage : public Page {
-  public:
-    explicit PendingPage(PageContext& context) : Page(Template(), context) {}
-    static const DialogTemplate& Template();
-};
-using DLG_TiaoJian = PendingPage<156>;
-using DLG_TeXing = PendingPage<157>;
 
 }  // namespace vela

@@ -1,0 +1,69 @@
+#include "editor/pages/parameters.h"
+
+#include "store/project.h"
+#include "vocabulary/identifiers.h"
+
+namespace vela {
+namespace {
+
+// The captions of the labels in the dialog resource, shown by no layout.
+constexpr std::string_view kSlotCaptions[] = {"参数1：", "参数2：", "参数3：", "参数4：",
+                                              "参数5：", "参数6：", "参数7：", "参数8："};
+
+}  // namespace
+
+std::vector<ControlTemplate> ParameterSlotTemplates(const SlotPlacement& p,
+                                                    std::span<const std::string_view> firstLayout) {
+    std::vector<ControlTemplate> controls;
+    for (std::size_t j = 0; j < kParameterSlots.size(); ++j) {
+        const ParameterSlot& slot = kParameterSlots[j];
+        const std::size_t column = j % 2, row = j / 2;
+        const int index = j < firstLayout.size() ? ArgumentIndexOf(firstLayout[j]) : 0;
+        ControlTemplate label =
+            StaticText(slot.label, index > 0 ? ArgumentLabel(index) : kSlotCaptions[j],
+                       p.labelX[column], p.labelY[row], p.labelWidth, 8);
+        ControlTemplate combo =
+            ComboBox(slot.combo, p.comboX[column], p.comboY[row], p.comboWidth, p.comboHeight)
+                .Items(ArgumentFixedLines(index));
+        controls.push_back(index > 0 ? label : label.Hidden());
+        controls.push_back(index > 0 ? combo : combo.Hidden());
+    }
+    return controls;
+}
+
+ArgumentIndexes IndexesOf(std::span<const std::string_view> names) {
+    ArgumentIndexes indexes{};
+    for (std::size_t j = 0; j < indexes.size() && j < names.size(); ++j)
+        indexes[j] = ArgumentIndexOf(names[j]);
+    return indexes;
+}
+
+const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
+                                  const TypeRowList& types, ArgumentIndexes& indexes) {
+    CProject* project = context.project();
+    const int r = form.selection(typeCombo);
+    if (!project || r < 0 || r >= static_cast<int>(types.size())) return nullptr;
+    const TypeRow& row = types[static_cast<std::size_t>(r)];
+    for (std::size_t j = 0; j < kParameterSlots.size(); ++j)
+        indexes[j] = project->PrepareParameter(form, kParameterSlots[j].label,
+                                               kParameterSlots[j].combo, row.args[j]);
+    project->EndParameters(CProject::ParameterPass::Preparing);
+    return &row;
+}
+
+void ReadParameters(
+    CProject& project, const Form& form, const ArgumentIndexes& indexes,
+    const std::function<void(int slot, int index, const std::string& value)>& slot) {
+    for (std::size_t j = 0; j < kParameterSlots.size(); ++j) {
+        if (indexes[j] == 0) continue;
+        slot(static_cast<int>(j), indexes[j],
+             project.ParameterValue(form, kParameterSlots[j].combo, indexes[j]));
+    }
+    project.EndParameters(CProject::ParameterPass::Value);
+}
+
+std::string_view ArgumentName(int index) {
+    return ArgumentNames.At(index).value_or(std::string_view());
+}
+
+}  // namespace vela
