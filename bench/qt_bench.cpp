@@ -32,6 +32,8 @@ void BM_SaveAndRefillWidgets(benchmark::State& state) {
         dir / "vela.dat");
     VelaWindow window(dlg);
     if (dlg.Initialize() != 0) state.SkipWithError("start-up failed");
+    // Every page's widgets present, as after a user has opened every tab.
+    for (int i = 0; i < kPageCount; ++i) window.pageWidget(i);
     // A game-size reference fills some registries at the start, which is said once.
     messages.messages.clear();
     int saved = 0;
