@@ -4,9 +4,9 @@
 
 namespace vela {
 
-void AddChosenLine(Form& form, int choice, int list) {
+void AddChosenLine(Form& form, int choice, int list, bool noneFirst) {
     const int line = form.selection(choice);
-    if (line <= 0) return;
+    if (line < (noneFirst ? 1 : 0)) return;
     const int selected = form.selection(list);
     form.addItem(list, std::to_string(line) + ":" + form.text(choice));
     form.select(list, selected);

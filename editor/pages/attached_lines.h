@@ -8,8 +8,9 @@
 
 namespace vela {
 
-// Appends the line of the combo `choice`'s selection to `list`; the "无" line (0) adds nothing.
-void AddChosenLine(Form& form, int choice, int list);
+// Appends the line of the combo `choice`'s selection to `list`. When the combo's first line is
+// "无" (`noneFirst`), that line adds nothing; no selection adds nothing either.
+void AddChosenLine(Form& form, int choice, int list, bool noneFirst = true);
 // Removes the selected line of `list`, if there is one.
 void RemoveSelectedLine(Form& form, int list);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/pages/attached_lines.h"
 #include "generator/unit_record.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -19,10 +20,6 @@ constexpr int kAddTag = 1003;
 constexpr int kRemoveTag = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1013;
-
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
 
 // The boxes whose edit holds a value, with their labels and places. An edit shows its default
 // text and is disabled until its box is ticked.
@@ -162,33 +159,10 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-// Appends "%d:%s", the combo's selected line and its text, to the end of a list box; the list
-// box keeps its selection.
-void AppendLine(Form& f, int combo, int list) {
-    const int line = f.selection(combo);
-    const std::vector<std::string> lines = f.items(combo);
-    if (line < 0 || line >= static_cast<int>(lines.size())) return;
-    f.addItem(list, std::to_string(line) + ":" + lines[static_cast<std::size_t>(line)]);
-}
-
-// Removes the selected line of a list box; with none selected nothing happens.
-void RemoveSelected(Form& f, int list) {
-    const int line = f.selection(list);
-    if (line >= 0) f.removeItem(list, line);
-}
-
 }  // namespace
 
 const DialogTemplate& DLG_DanWei::Template() {
-    static const DialogTemplate dialog = {
-        .resource = 140,
-        .className = "DLG_DanWei",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls = Controls(),
-    };
+    static const DialogTemplate dialog = PageDialog(140, "DLG_DanWei", Controls());
     return dialog;
 }
 
@@ -206,17 +180,17 @@ void DLG_DanWei::OnUserAction(int id, UserAction action, int /*line*/) {
             return;
         case kAddModifier:
             // "无" is no modifier.
-            if (f.selection(kTrait) != 0) AppendLine(f, kTrait, kModifiers);
+            AddChosenLine(f, kTrait, kModifiers);
             return;
         case kRemoveModifier:
-            RemoveSelected(f, kModifiers);
+            RemoveSelectedLine(f, kModifiers);
             return;
         case kAddTag:
             // Every line of the tag list is a tag, the first included.
-            AppendLine(f, kTag, kTags);
+            AddChosenLine(f, kTag, kTags, false);
             return;
         case kRemoveTag:
-            RemoveSelected(f, kTags);
+            RemoveSelectedLine(f, kTags);
             return;
     }
     // A value's edit can be typed into while its box is ticked; its text stays either way.
@@ -231,16 +205,9 @@ void DLG_DanWei::Shown() {
 }
 
 void DLG_DanWei::OnConfirm() {
-    Form& f = form();
-    for (int id :
-         {kEnglishName, kChineseName, kDescription, kCost, kBaseMoves, kSightRange, kMaintenance}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::Unit, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kBaseMoves, kSightRange,
+                kMaintenance}))
+        SaveRecord(RecordKind::Unit);
 }
 
 }  // namespace vela

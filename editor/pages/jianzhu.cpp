@@ -14,11 +14,6 @@ using R = RegistryId;
 constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
 
-// A static label of 43 x 8 dialog units in front of an edit or list.
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
-
 constexpr CheckedEdit kYieldBoxes[] = {
     {kFoodBox, kFoodEdit},       {kProductionBox, kProductionEdit}, {kGoldBox, kGoldEdit},
     {kScienceBox, kScienceEdit}, {kCultureBox, kCultureEdit},       {kFaithBox, kFaithEdit},
@@ -27,75 +22,68 @@ constexpr CheckedEdit kYieldBoxes[] = {
 }  // namespace
 
 const DialogTemplate& DLG_JianZhu::Template() {
-    static const DialogTemplate dialog = {
-        .resource = 130,
-        .className = "DLG_JianZhu",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls =
-            {
-                GroupBox("必需内容", 7, 7, 221, 123),
-                GroupBox("产出调整", 7, 163, 466, 47),
-                FieldLabel("英文名称：", 14, 20),
-                EditBox(kEnglishName, 62, 17, 154, 14),
-                FieldLabel("中文名称：", 14, 36),
-                EditBox(kChineseName, 62, 33, 154, 14),
-                FieldLabel("中文描述：", 14, 52),
-                EditBox(kDescription, 62, 49, 154, 14),
-                FieldLabel("花费产能：", 14, 68),
-                EditBox(kCost, 62, 65, 154, 14).Text("1"),
-                FieldLabel("前置城区：", 14, 84),
-                DropList(kDistrict, 63, 82, 153, 61).Items(DistrictTypes.LabelViews(0, 20)),
-                FieldLabel("采购类型：", 14, 99),
-                DropList(kPurchaseYield, 63, 97, 153, 33).Items(YieldTypes.LabelViews()),
-                FieldLabel("顾问类型：", 14, 114),
-                DropList(kAdvisor, 63, 112, 153, 47).Items(AdvisorTypes.LabelViews()),
-                FieldLabel("替换建筑：", 14, 135),
-                DropList(kReplaces, 63, 133, 153, 47).From(FromRegistry(R::Building)),
-                FieldLabel("前置科技：", 14, 151),
-                DropList(kTechnology, 63, 149, 153, 47).From(FromRegistry(R::Technology)),
-                FieldLabel("增加住房：", 262, 19),
-                EditBox(kHousing, 310, 16, 154, 14).Text("0"),
-                FieldLabel("增加宜居：", 262, 36),
-                EditBox(kAmenities, 310, 33, 154, 14).Text("0"),
-                FieldLabel("玩家数量：", 262, 53),
-                EditBox(kMaxPerPlayer, 310, 50, 154, 14).Text("-1"),
-                FieldLabel("世界数量：", 262, 70),
-                EditBox(kMaxPerWorld, 310, 67, 154, 14).Text("-1"),
-                FieldLabel("维护费用：", 262, 87),
-                EditBox(kMaintenance, 310, 84, 154, 14).Text("0"),
-                FieldLabel("辐射范围：", 262, 105),
-                EditBox(kRegionalRange, 310, 102, 154, 14).Text("0"),
-                FieldLabel("前置建筑：", 262, 121),
-                DropList(kPrereqBuilding, 311, 119, 153, 47).From(FromRegistry(R::Building)),
-                FieldLabel("互斥建筑：", 262, 136),
-                DropList(kExclusive, 311, 134, 153, 47).From(FromRegistry(R::Building)),
-                FieldLabel("前置市政：", 262, 151),
-                DropList(kCivic, 311, 149, 153, 47).From(FromRegistry(R::Civic)),
-                CheckBox(kFoodBox, "食物", 13, 176, 33, 10),
-                EditBox(kFoodEdit, 55, 174, 72, 14).Text("1").Disabled(),
-                CheckBox(kProductionBox, "产能", 181, 175, 33, 10),
-                EditBox(kProductionEdit, 223, 173, 72, 14).Text("1").Disabled(),
-                CheckBox(kGoldBox, "金币", 351, 175, 33, 10),
-                EditBox(kGoldEdit, 393, 173, 72, 14).Text("1").Disabled(),
-                CheckBox(kScienceBox, "科研", 13, 193, 33, 10),
-                EditBox(kScienceEdit, 55, 191, 72, 14).Text("1").Disabled(),
-                CheckBox(kCultureBox, "文化", 181, 192, 33, 10),
-                EditBox(kCultureEdit, 223, 190, 72, 14).Text("1").Disabled(),
-                CheckBox(kFaithBox, "信仰", 351, 192, 33, 10),
-                EditBox(kFaithEdit, 393, 190, 72, 14).Text("1").Disabled(),
-                FieldLabel("建筑特性：", 14, 222),
-                DropList(kTrait, 63, 220, 268, 47).From(FromRegistry(R::Trait)),
-                FieldLabel("触发条件：", 14, 230).Hidden(),
-                DropList(kTrigger, 63, 228, 268, 47).From(FromRegistry(R::RequirementSet)).Hidden(),
-                FieldLabel("需要临河：", 350, 215),
-                CheckBox(kAdjacentRiver, "是", 357, 226, 25, 10),
-                PushButton(kConfirm, "确  定", 410, 212, 50, 14),
-                PushButton(kReset, "重  置", 410, 229, 50, 14),
-            },
-    };
+    static const DialogTemplate dialog = PageDialog(
+        130, "DLG_JianZhu",
+        {
+            GroupBox("必需内容", 7, 7, 221, 123),
+            GroupBox("产出调整", 7, 163, 466, 47),
+            FieldLabel("英文名称：", 14, 20),
+            EditBox(kEnglishName, 62, 17, 154, 14),
+            FieldLabel("中文名称：", 14, 36),
+            EditBox(kChineseName, 62, 33, 154, 14),
+            FieldLabel("中文描述：", 14, 52),
+            EditBox(kDescription, 62, 49, 154, 14),
+            FieldLabel("花费产能：", 14, 68),
+            EditBox(kCost, 62, 65, 154, 14).Text("1"),
+            FieldLabel("前置城区：", 14, 84),
+            DropList(kDistrict, 63, 82, 153, 61).Items(DistrictTypes.LabelViews(0, 20)),
+            FieldLabel("采购类型：", 14, 99),
+            DropList(kPurchaseYield, 63, 97, 153, 33).Items(YieldTypes.LabelViews()),
+            FieldLabel("顾问类型：", 14, 114),
+            DropList(kAdvisor, 63, 112, 153, 47).Items(AdvisorTypes.LabelViews()),
+            FieldLabel("替换建筑：", 14, 135),
+            DropList(kReplaces, 63, 133, 153, 47).From(FromRegistry(R::Building)),
+            FieldLabel("前置科技：", 14, 151),
+            DropList(kTechnology, 63, 149, 153, 47).From(FromRegistry(R::Technology)),
+            FieldLabel("增加住房：", 262, 19),
+            EditBox(kHousing, 310, 16, 154, 14).Text("0"),
+            FieldLabel("增加宜居：", 262, 36),
+            EditBox(kAmenities, 310, 33, 154, 14).Text("0"),
+            FieldLabel("玩家数量：", 262, 53),
+            EditBox(kMaxPerPlayer, 310, 50, 154, 14).Text("-1"),
+            FieldLabel("世界数量：", 262, 70),
+            EditBox(kMaxPerWorld, 310, 67, 154, 14).Text("-1"),
+            FieldLabel("维护费用：", 262, 87),
+            EditBox(kMaintenance, 310, 84, 154, 14).Text("0"),
+            FieldLabel("辐射范围：", 262, 105),
+            EditBox(kRegionalRange, 310, 102, 154, 14).Text("0"),
+            FieldLabel("前置建筑：", 262, 121),
+            DropList(kPrereqBuilding, 311, 119, 153, 47).From(FromRegistry(R::Building)),
+            FieldLabel("互斥建筑：", 262, 136),
+            DropList(kExclusive, 311, 134, 153, 47).From(FromRegistry(R::Building)),
+            FieldLabel("前置市政：", 262, 151),
+            DropList(kCivic, 311, 149, 153, 47).From(FromRegistry(R::Civic)),
+            CheckBox(kFoodBox, "食物", 13, 176, 33, 10),
+            EditBox(kFoodEdit, 55, 174, 72, 14).Text("1").Disabled(),
+            CheckBox(kProductionBox, "产能", 181, 175, 33, 10),
+            EditBox(kProductionEdit, 223, 173, 72, 14).Text("1").Disabled(),
+            CheckBox(kGoldBox, "金币", 351, 175, 33, 10),
+            EditBox(kGoldEdit, 393, 173, 72, 14).Text("1").Disabled(),
+            CheckBox(kScienceBox, "科研", 13, 193, 33, 10),
+            EditBox(kScienceEdit, 55, 191, 72, 14).Text("1").Disabled(),
+            CheckBox(kCultureBox, "文化", 181, 192, 33, 10),
+            EditBox(kCultureEdit, 223, 190, 72, 14).Text("1").Disabled(),
+            CheckBox(kFaithBox, "信仰", 351, 192, 33, 10),
+            EditBox(kFaithEdit, 393, 190, 72, 14).Text("1").Disabled(),
+            FieldLabel("建筑特性：", 14, 222),
+            DropList(kTrait, 63, 220, 268, 47).From(FromRegistry(R::Trait)),
+            FieldLabel("触发条件：", 14, 230).Hidden(),
+            DropList(kTrigger, 63, 228, 268, 47).From(FromRegistry(R::RequirementSet)).Hidden(),
+            FieldLabel("需要临河：", 350, 215),
+            CheckBox(kAdjacentRiver, "是", 357, 226, 25, 10),
+            PushButton(kConfirm, "确  定", 410, 212, 50, 14),
+            PushButton(kReset, "重  置", 410, 229, 50, 14),
+        });
     return dialog;
 }
 
@@ -118,15 +106,7 @@ void DLG_JianZhu::OnUserAction(int id, UserAction action, int /*line*/) {
 }
 
 void DLG_JianZhu::OnConfirm() {
-    Form& f = form();
-    for (int id : {kEnglishName, kChineseName, kDescription, kCost}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::Building, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kDescription, kCost})) SaveRecord(RecordKind::Building);
 }
 
 }  // namespace vela

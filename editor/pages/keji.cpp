@@ -20,10 +20,6 @@ constexpr int kRemoveTrait = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1024;
 
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
-
 // Where the edits and lists start: in the left column, and in the boost group.
 constexpr int kLeftField = 62;
 constexpr int kBoostField = 290;
@@ -52,94 +48,87 @@ constexpr BoostControl kBoostControls[] = {
 
 const DialogTemplate& DLG_KeJi::Template() {
     // The template's enabled boost fields are those of the first class, which a reset selects.
-    static const DialogTemplate dialog = {
-        .resource = 134,
-        .className = "DLG_KeJi",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls =
-            {
-                GroupBox("种类", 7, 4, 221, 22),
-                RadioButton(kTechnologyMode, "科技", 20, 12, 40, 10).InGroup(1).Checked(),
-                RadioButton(kCivicMode, "市政", 80, 12, 40, 10).InGroup(1),
-                FieldLabel("英文名称：", 14, 32),
-                EditBox(kEnglishName, kLeftField, 30, 154, 13),
-                FieldLabel("中文名称：", 14, 47),
-                EditBox(kChineseName, kLeftField, 45, 154, 13),
-                FieldLabel("中文描述：", 14, 62),
-                EditBox(kDescription, kLeftField, 60, 154, 13),
-                FieldLabel("完成花费：", 14, 77),
-                EditBox(kCost, kLeftField, 75, 154, 13).Text("1"),
-                FieldLabel("顾问类型：", 14, 92),
-                DropList(kAdvisor, kLeftField, 90, 154, 60).Items(AdvisorTypes.LabelViews()),
-                FieldLabel("所属时代：", 14, 107),
-                DropList(kEra, kLeftField, 105, 154, 60).Items(EraTypes.LabelViews()),
-                FieldLabel("树位置：", 14, 122),
-                EditBox(kTreeRow, kLeftField, 120, 154, 13).Text("0"),
-                FieldLabel("引述文字1：", 14, 137),
-                EditBox(kQuote1, kLeftField, 135, 154, 13),
-                FieldLabel("引述文字2：", 14, 152),
-                EditBox(kQuote2, kLeftField, 150, 154, 13),
+    static const DialogTemplate dialog = PageDialog(
+        134, "DLG_KeJi",
+        {
+            GroupBox("种类", 7, 4, 221, 22),
+            RadioButton(kTechnologyMode, "科技", 20, 12, 40, 10).InGroup(1).Checked(),
+            RadioButton(kCivicMode, "市政", 80, 12, 40, 10).InGroup(1),
+            FieldLabel("英文名称：", 14, 32),
+            EditBox(kEnglishName, kLeftField, 30, 154, 13),
+            FieldLabel("中文名称：", 14, 47),
+            EditBox(kChineseName, kLeftField, 45, 154, 13),
+            FieldLabel("中文描述：", 14, 62),
+            EditBox(kDescription, kLeftField, 60, 154, 13),
+            FieldLabel("完成花费：", 14, 77),
+            EditBox(kCost, kLeftField, 75, 154, 13).Text("1"),
+            FieldLabel("顾问类型：", 14, 92),
+            DropList(kAdvisor, kLeftField, 90, 154, 60).Items(AdvisorTypes.LabelViews()),
+            FieldLabel("所属时代：", 14, 107),
+            DropList(kEra, kLeftField, 105, 154, 60).Items(EraTypes.LabelViews()),
+            FieldLabel("树位置：", 14, 122),
+            EditBox(kTreeRow, kLeftField, 120, 154, 13).Text("0"),
+            FieldLabel("引述文字1：", 14, 137),
+            EditBox(kQuote1, kLeftField, 135, 154, 13),
+            FieldLabel("引述文字2：", 14, 152),
+            EditBox(kQuote2, kLeftField, 150, 154, 13),
 
-                GroupBox("前置科技/市政", 7, 166, 221, 78),
-                FieldLabel("科技市政：", 14, 179),
-                DropList(kPrereqChoice, kLeftField, 177, 110, 60).From(PrerequisiteSource(0)),
-                PushButton(kAddPrerequisite, "+", 176, 176, 18, 14),
-                PushButton(kRemovePrerequisite, "-", 198, 176, 18, 14),
-                ListBox(kPrereqLines, 14, 194, 207, 45),
+            GroupBox("前置科技/市政", 7, 166, 221, 78),
+            FieldLabel("科技市政：", 14, 179),
+            DropList(kPrereqChoice, kLeftField, 177, 110, 60).From(PrerequisiteSource(0)),
+            PushButton(kAddPrerequisite, "+", 176, 176, 18, 14),
+            PushButton(kRemovePrerequisite, "-", 198, 176, 18, 14),
+            ListBox(kPrereqLines, 14, 194, 207, 45),
 
-                GroupBox("提升", 236, 4, 237, 170),
-                FieldLabel("类型：", 243, 17),
-                DropList(kBoostClass, kBoostField, 15, 175, 80)
-                    .From(FromRegistry(R::Boost, F::WithoutNone)),
-                FieldLabel("单位：", 243, 31),
-                DropList(kBoostUnit, kBoostField, 29, 175, 80)
-                    .From(FromRegistry(R::Unit, F::WithoutNone)),
-                FieldLabel("数值：", 243, 45),
-                EditBox(kBoostCount, kBoostField, 43, 175, 13).Text("1").Disabled(),
-                FieldLabel("改良设施：", 243, 59),
-                DropList(kBoostImprovement, kBoostField, 57, 175, 80)
-                    .Items(ImprovementTypes.LabelViews())
-                    .Disabled(),
-                FieldLabel("建筑：", 243, 73),
-                DropList(kBoostBuilding, kBoostField, 71, 175, 80)
-                    .From(FromRegistry(R::Building, F::WithoutNone))
-                    .Disabled(),
-                FieldLabel("资源：", 243, 87),
-                DropList(kBoostResource, kBoostField, 85, 175, 80)
-                    .From(FromRegistry(R::Resource, F::WithoutNone))
-                    .Disabled(),
-                FieldLabel("研究科技：", 243, 101),
-                DropList(kBoostTechnology, kBoostField, 99, 175, 80)
-                    .From(FromRegistry(R::Technology, F::WithoutNone))
-                    .Disabled(),
-                FieldLabel("研究市政：", 243, 115),
-                DropList(kBoostCivic, kBoostField, 113, 175, 80)
-                    .From(FromRegistry(R::Civic, F::WithoutNone))
-                    .Disabled(),
-                FieldLabel("城区类型：", 243, 129),
-                DropList(kBoostDistrict, kBoostField, 127, 175, 80)
-                    .Items(DistrictTypes.LabelViews(0, 20))
-                    .Disabled(),
-                FieldLabel("提升描述：", 243, 143),
-                EditBox(kBoostText, kBoostField, 141, 175, 13),
-                FieldLabel("完成描述：", 243, 157),
-                EditBox(kCompletionText, kBoostField, 155, 175, 13),
+            GroupBox("提升", 236, 4, 237, 170),
+            FieldLabel("类型：", 243, 17),
+            DropList(kBoostClass, kBoostField, 15, 175, 80)
+                .From(FromRegistry(R::Boost, F::WithoutNone)),
+            FieldLabel("单位：", 243, 31),
+            DropList(kBoostUnit, kBoostField, 29, 175, 80)
+                .From(FromRegistry(R::Unit, F::WithoutNone)),
+            FieldLabel("数值：", 243, 45),
+            EditBox(kBoostCount, kBoostField, 43, 175, 13).Text("1").Disabled(),
+            FieldLabel("改良设施：", 243, 59),
+            DropList(kBoostImprovement, kBoostField, 57, 175, 80)
+                .Items(ImprovementTypes.LabelViews())
+                .Disabled(),
+            FieldLabel("建筑：", 243, 73),
+            DropList(kBoostBuilding, kBoostField, 71, 175, 80)
+                .From(FromRegistry(R::Building, F::WithoutNone))
+                .Disabled(),
+            FieldLabel("资源：", 243, 87),
+            DropList(kBoostResource, kBoostField, 85, 175, 80)
+                .From(FromRegistry(R::Resource, F::WithoutNone))
+                .Disabled(),
+            FieldLabel("研究科技：", 243, 101),
+            DropList(kBoostTechnology, kBoostField, 99, 175, 80)
+                .From(FromRegistry(R::Technology, F::WithoutNone))
+                .Disabled(),
+            FieldLabel("研究市政：", 243, 115),
+            DropList(kBoostCivic, kBoostField, 113, 175, 80)
+                .From(FromRegistry(R::Civic, F::WithoutNone))
+                .Disabled(),
+            FieldLabel("城区类型：", 243, 129),
+            DropList(kBoostDistrict, kBoostField, 127, 175, 80)
+                .Items(DistrictTypes.LabelViews(0, 20))
+                .Disabled(),
+            FieldLabel("提升描述：", 243, 143),
+            EditBox(kBoostText, kBoostField, 141, 175, 13),
+            FieldLabel("完成描述：", 243, 157),
+            EditBox(kCompletionText, kBoostField, 155, 175, 13),
 
-                GroupBox("特性", 236, 177, 170, 67),
-                Label("特性：", 243, 190, 25, 8),
-                DropList(kTraitChoice, 270, 188, 90, 60).From(FromRegistry(R::Trait)),
-                PushButton(kAddTrait, "+", 364, 187, 18, 14),
-                PushButton(kRemoveTrait, "-", 384, 187, 18, 14),
-                ListBox(kTraitLines, 243, 205, 156, 35),
+            GroupBox("特性", 236, 177, 170, 67),
+            Label("特性：", 243, 190, 25, 8),
+            DropList(kTraitChoice, 270, 188, 90, 60).From(FromRegistry(R::Trait)),
+            PushButton(kAddTrait, "+", 364, 187, 18, 14),
+            PushButton(kRemoveTrait, "-", 384, 187, 18, 14),
+            ListBox(kTraitLines, 243, 205, 156, 35),
 
-                CheckBox(kRepeatable, "允许重复研究", 410, 182, 63, 10).KeptOnReset(),
-                PushButton(kConfirm, "确  定", 416, 208, 50, 14),
-                PushButton(kReset, "重  置", 416, 227, 50, 14),
-            },
-    };
+            CheckBox(kRepeatable, "允许重复研究", 410, 182, 63, 10).KeptOnReset(),
+            PushButton(kConfirm, "确  定", 416, 208, 50, 14),
+            PushButton(kReset, "重  置", 416, 227, 50, 14),
+        });
     return dialog;
 }
 
@@ -219,15 +208,8 @@ void DLG_KeJi::OnUserAction(int id, UserAction action, int /*line*/) {
 }
 
 void DLG_KeJi::OnConfirm() {
-    Form& f = form();
-    for (int id : {kEnglishName, kChineseName, kDescription, kCost, kTreeRow}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::TechCivic, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kTreeRow}))
+        SaveRecord(RecordKind::TechCivic);
 }
 
 }  // namespace vela

@@ -1,5 +1,6 @@
 #include "editor/pages/lingxiu.h"
 
+#include "editor/pages/attached_lines.h"
 #include "generator/leader_record.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -33,104 +34,92 @@ constexpr ListSource kSystemSources[] = {
     FromRegistry(R::Unit, ComboForm::WithoutNone),
 };
 
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
-
 // The name or value of an AI line is one part of a line whose parts are split at colons.
 constexpr std::string_view kColonRefused = "名称和数值中不能包含英文冒号";
 
 }  // namespace
 
 const DialogTemplate& DLG_LingXiu::Template() {
-    static const DialogTemplate dialog = {
-        .resource = 133,
-        .className = "DLG_LingXiu",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls =
-            {
-                GroupBox("必需内容", 7, 7, 221, 196),
-                FieldLabel("英文名称：", 14, 19),
-                EditBox(kEnglishName, 62, 17, 154, 12),
-                FieldLabel("中文名称：", 14, 33),
-                EditBox(kChineseName, 62, 31, 154, 12),
-                FieldLabel("载入描述：", 14, 47),
-                EditBox(kLoadingText, 62, 45, 154, 12),
-                FieldLabel("领袖引述：", 14, 61),
-                EditBox(kQuote, 62, 59, 154, 12),
-                FieldLabel("特性英文：", 14, 75),
-                EditBox(kTraitEnglish, 62, 73, 154, 12),
-                FieldLabel("特性名称：", 14, 89),
-                EditBox(kTraitName, 62, 87, 154, 12),
-                FieldLabel("特性描述：", 14, 103),
-                EditBox(kTraitDescription, 62, 101, 154, 12),
-                FieldLabel("文明：", 14, 117),
-                DropList(kCivilization, 63, 115, 153, 47)
-                    .From(FromRegistry(R::Civilization, ComboForm::WithoutNone)),
-                FieldLabel("首都：", 14, 131),
-                EditBox(kCapital, 62, 129, 154, 12),
-                FieldLabel("领袖议程：", 14, 145),
-                DropList(kAgenda, 63, 143, 153, 47)
-                    .From(FromRegistry(R::Agenda, ComboForm::WithoutNone)),
-                FieldLabel("首选议程：", 14, 159),
-                DropList(kPreferredAgenda, 63, 157, 153, 47).From(FromRegistry(R::Agenda)),
-                FieldLabel("文明建筑：", 14, 173),
-                DropList(kCivilizationBuilding, 63, 171, 153, 47).From(FromRegistry(R::Building)),
-                FieldLabel("文明单位：", 14, 187),
-                DropList(kCivilizationUnit, 63, 185, 153, 47).From(FromRegistry(R::Unit)),
+    static const DialogTemplate dialog = PageDialog(
+        133, "DLG_LingXiu",
+        {
+            GroupBox("必需内容", 7, 7, 221, 196),
+            FieldLabel("英文名称：", 14, 19),
+            EditBox(kEnglishName, 62, 17, 154, 12),
+            FieldLabel("中文名称：", 14, 33),
+            EditBox(kChineseName, 62, 31, 154, 12),
+            FieldLabel("载入描述：", 14, 47),
+            EditBox(kLoadingText, 62, 45, 154, 12),
+            FieldLabel("领袖引述：", 14, 61),
+            EditBox(kQuote, 62, 59, 154, 12),
+            FieldLabel("特性英文：", 14, 75),
+            EditBox(kTraitEnglish, 62, 73, 154, 12),
+            FieldLabel("特性名称：", 14, 89),
+            EditBox(kTraitName, 62, 87, 154, 12),
+            FieldLabel("特性描述：", 14, 103),
+            EditBox(kTraitDescription, 62, 101, 154, 12),
+            FieldLabel("文明：", 14, 117),
+            DropList(kCivilization, 63, 115, 153, 47)
+                .From(FromRegistry(R::Civilization, ComboForm::WithoutNone)),
+            FieldLabel("首都：", 14, 131),
+            EditBox(kCapital, 62, 129, 154, 12),
+            FieldLabel("领袖议程：", 14, 145),
+            DropList(kAgenda, 63, 143, 153, 47)
+                .From(FromRegistry(R::Agenda, ComboForm::WithoutNone)),
+            FieldLabel("首选议程：", 14, 159),
+            DropList(kPreferredAgenda, 63, 157, 153, 47).From(FromRegistry(R::Agenda)),
+            FieldLabel("文明建筑：", 14, 173),
+            DropList(kCivilizationBuilding, 63, 171, 153, 47).From(FromRegistry(R::Building)),
+            FieldLabel("文明单位：", 14, 187),
+            DropList(kCivilizationUnit, 63, 185, 153, 47).From(FromRegistry(R::Unit)),
 
-                GroupBox("玩家颜色", 7, 205, 221, 41),
-                Label("红", 62, 213, 36, 8),
-                Label("绿", 102, 213, 36, 8),
-                Label("蓝", 142, 213, 36, 8),
-                Label("透明", 182, 213, 36, 8),
-                FieldLabel("主色：", 14, 222),
-                EditBox(kPrimaryColour[0], 62, 221, 36, 11).Text("0"),
-                EditBox(kPrimaryColour[1], 102, 221, 36, 11).Text("0"),
-                EditBox(kPrimaryColour[2], 142, 221, 36, 11).Text("0"),
-                EditBox(kPrimaryColour[3], 182, 221, 36, 11).Text("255"),
-                FieldLabel("副色：", 14, 234),
-                EditBox(kSecondaryColour[0], 62, 233, 36, 11).Text("255"),
-                EditBox(kSecondaryColour[1], 102, 233, 36, 11).Text("255"),
-                EditBox(kSecondaryColour[2], 142, 233, 36, 11).Text("255"),
-                EditBox(kSecondaryColour[3], 182, 233, 36, 11).Text("255"),
+            GroupBox("玩家颜色", 7, 205, 221, 41),
+            Label("红", 62, 213, 36, 8),
+            Label("绿", 102, 213, 36, 8),
+            Label("蓝", 142, 213, 36, 8),
+            Label("透明", 182, 213, 36, 8),
+            FieldLabel("主色：", 14, 222),
+            EditBox(kPrimaryColour[0], 62, 221, 36, 11).Text("0"),
+            EditBox(kPrimaryColour[1], 102, 221, 36, 11).Text("0"),
+            EditBox(kPrimaryColour[2], 142, 221, 36, 11).Text("0"),
+            EditBox(kPrimaryColour[3], 182, 221, 36, 11).Text("255"),
+            FieldLabel("副色：", 14, 234),
+            EditBox(kSecondaryColour[0], 62, 233, 36, 11).Text("255"),
+            EditBox(kSecondaryColour[1], 102, 233, 36, 11).Text("255"),
+            EditBox(kSecondaryColour[2], 142, 233, 36, 11).Text("255"),
+            EditBox(kSecondaryColour[3], 182, 233, 36, 11).Text("255"),
 
-                FieldLabel("特色建筑：", 236, 12),
-                DropList(kUniqueBuilding, 284, 10, 189, 47).From(FromRegistry(R::Building)),
-                FieldLabel("建筑说明：", 236, 27),
-                EditBox(kBuildingText, 284, 25, 189, 12),
-                FieldLabel("特色单位：", 236, 42),
-                DropList(kUniqueUnit, 284, 40, 189, 47).From(FromRegistry(R::Unit)),
-                FieldLabel("单位说明：", 236, 57),
-                EditBox(kUnitText, 284, 55, 189, 12),
+            FieldLabel("特色建筑：", 236, 12),
+            DropList(kUniqueBuilding, 284, 10, 189, 47).From(FromRegistry(R::Building)),
+            FieldLabel("建筑说明：", 236, 27),
+            EditBox(kBuildingText, 284, 25, 189, 12),
+            FieldLabel("特色单位：", 236, 42),
+            DropList(kUniqueUnit, 284, 40, 189, 47).From(FromRegistry(R::Unit)),
+            FieldLabel("单位说明：", 236, 57),
+            EditBox(kUnitText, 284, 55, 189, 12),
 
-                GroupBox("领袖AI", 236, 70, 237, 88),
-                Label("名称：", 242, 82, 26, 8),
-                EditBox(kAiName, 270, 80, 80, 12),
-                Label("数值：", 356, 82, 26, 8),
-                EditBox(kAiValue, 384, 80, 83, 12).Text("0"),
-                Label("所属系统：", 242, 97, 40, 8),
-                DropList(kAiSystem, 284, 95, 66, 61)
-                    .Items({"建筑", "科技", "市政", "产出", "单位"}),
-                Label("物品选项：", 356, 97, 40, 8),
-                DropList(kAiItem, 398, 95, 69, 61),
-                ListBox(kAiLines, 242, 111, 195, 42),
-                PushButton(kAddAiLine, "+", 441, 111, 26, 14),
-                PushButton(kRemoveAiLine, "-", 441, 128, 26, 14),
+            GroupBox("领袖AI", 236, 70, 237, 88),
+            Label("名称：", 242, 82, 26, 8),
+            EditBox(kAiName, 270, 80, 80, 12),
+            Label("数值：", 356, 82, 26, 8),
+            EditBox(kAiValue, 384, 80, 83, 12).Text("0"),
+            Label("所属系统：", 242, 97, 40, 8),
+            DropList(kAiSystem, 284, 95, 66, 61).Items({"建筑", "科技", "市政", "产出", "单位"}),
+            Label("物品选项：", 356, 97, 40, 8),
+            DropList(kAiItem, 398, 95, 69, 61),
+            ListBox(kAiLines, 242, 111, 195, 42),
+            PushButton(kAddAiLine, "+", 441, 111, 26, 14),
+            PushButton(kRemoveAiLine, "-", 441, 128, 26, 14),
 
-                Label("特性：", 236, 165, 26, 8),
-                DropList(kTrait, 264, 163, 173, 47).From(FromRegistry(R::Trait)),
-                PushButton(kAddTrait, "+", 441, 162, 26, 14),
-                ListBox(kTraitLines, 236, 180, 201, 44),
-                PushButton(kRemoveTrait, "-", 441, 180, 26, 14),
+            Label("特性：", 236, 165, 26, 8),
+            DropList(kTrait, 264, 163, 173, 47).From(FromRegistry(R::Trait)),
+            PushButton(kAddTrait, "+", 441, 162, 26, 14),
+            ListBox(kTraitLines, 236, 180, 201, 44),
+            PushButton(kRemoveTrait, "-", 441, 180, 26, 14),
 
-                PushButton(kConfirm, "确  定", 366, 230, 50, 14),
-                PushButton(kReset, "重  置", 423, 230, 50, 14),
-            },
-    };
+            PushButton(kConfirm, "确  定", 366, 230, 50, 14),
+            PushButton(kReset, "重  置", 423, 230, 50, 14),
+        });
     return dialog;
 }
 
@@ -187,14 +176,13 @@ void DLG_LingXiu::OnUserAction(int id, UserAction action, int line) {
             AddAiLine();
             return;
         case kRemoveAiLine:
-            if (const int i = f.selection(kAiLines); i >= 0) f.removeItem(kAiLines, i);
+            RemoveSelectedLine(f, kAiLines);
             return;
         case kAddTrait:
-            if (const int i = f.selection(kTrait); i > 0)
-                f.addItem(kTraitLines, std::to_string(i) + ":" + f.text(kTrait));
+            AddChosenLine(f, kTrait, kTraitLines);
             return;
         case kRemoveTrait:
-            if (const int i = f.selection(kTraitLines); i >= 0) f.removeItem(kTraitLines, i);
+            RemoveSelectedLine(f, kTraitLines);
             return;
     }
 }
@@ -228,16 +216,9 @@ void DLG_LingXiu::Shown() {
 }
 
 void DLG_LingXiu::OnConfirm() {
-    Form& f = form();
-    for (int id : {kEnglishName, kChineseName, kLoadingText, kQuote, kTraitEnglish, kTraitName,
-                   kTraitDescription}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::Leader, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kLoadingText, kQuote, kTraitEnglish, kTraitName,
+                kTraitDescription}))
+        SaveRecord(RecordKind::Leader);
 }
 
 }  // namespace vela

@@ -1,5 +1,8 @@
 #include "editor/pages/page.h"
 
+#include "platform/messages.h"
+#include "store/project.h"
+
 namespace vela {
 
 ControlTemplate ControlTemplate::Items(std::vector<std::string_view> lines) const {
@@ -62,6 +65,36 @@ ControlTemplate Make(int id, ControlKind kind, std::string_view caption, int x, 
     return c;
 }
 }  // namespace
+
+ControlTemplate FieldLabel(std::string_view text, int x, int y, int width) {
+    return Label(text, x, y, width, 8);
+}
+
+DialogTemplate PageDialog(int resource, std::string_view className,
+                          std::vector<ControlTemplate> controls) {
+    return {.resource = resource,
+            .className = className,
+            .width = 480,
+            .height = 250,
+            .fontName = "MS Shell Dlg",
+            .fontPoints = 8,
+            .controls = std::move(controls)};
+}
+
+bool Page::Filled(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        if (form_->text(id).empty()) {
+            context_.messages().Show(kAppCaption, "请将相关数据填写完整");
+            return false;
+        }
+    }
+    return true;
+}
+
+void Page::SaveRecord(RecordKind kind) {
+    CProject* project = context_.project();
+    if (project && project->Save(kind, *form_, state())) project->CommitCurrent();
+}
 
 ControlTemplate Label(std::string_view text, int x, int y, int width, int height) {
     return Make(kNoId, ControlKind::Static, text, x, y, width, height);

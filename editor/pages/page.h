@@ -2,12 +2,14 @@
 // actions. Pages never include Qt; the same page runs on widgets or on a ControlModel.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/form.h"
+#include "store/record_block.h"
 #include "store/type_registry.h"
 
 namespace vela {
@@ -61,6 +63,9 @@ ControlTemplate RadioButton(int id, std::string_view text, int x, int y, int wid
 ControlTemplate PushButton(int id, std::string_view text, int x, int y, int width, int height);
 ControlTemplate TabStrip(int id, int x, int y, int width, int height);
 
+// A static label of `width` x 8 dialog units in front of an edit or list.
+ControlTemplate FieldLabel(std::string_view text, int x, int y, int width = 43);
+
 struct DialogTemplate {
     int resource = 0;            // the dialog resource number
     std::string_view className;  // DLG_JianZhu, ...
@@ -72,6 +77,10 @@ struct DialogTemplate {
 
     const ControlTemplate* Find(int id) const;
 };
+
+// A page's dialog: 480 x 250 dialog units in "MS Shell Dlg" 8 point, as every page is.
+DialogTemplate PageDialog(int resource, std::string_view className,
+                          std::vector<ControlTemplate> controls);
 
 // Makes the headless form of a template: every control with an ID, in its initial state.
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model);
@@ -121,6 +130,11 @@ class Page {
 
   protected:
     PageContext& context() { return context_; }
+    // Whether every one of `ids` holds text; when one does not, the page says
+    // "请将相关数据填写完整" and nothing more happens.
+    bool Filled(std::initializer_list<int> ids);
+    // "确  定" once the texts are there: the page's record saved, then the step after a save.
+    void SaveRecord(RecordKind kind);
 
   private:
     const DialogTemplate& dialog_;

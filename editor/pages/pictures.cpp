@@ -5,13 +5,7 @@ namespace {
 
 DialogTemplate PictureTemplate(int resource, std::string_view className, std::string_view button,
                                int x, int y) {
-    return {.resource = resource,
-            .className = className,
-            .width = 480,
-            .height = 250,
-            .fontName = "MS Shell Dlg",
-            .fontPoints = 8,
-            .controls = {PushButton(1001, button, x, y, 50, 14)}};
+    return PageDialog(resource, className, {PushButton(1001, button, x, y, 50, 14)});
 }
 
 const DialogTemplate kWenMingTu = PictureTemplate(143, "DLG_WenMingTu", "文明图片", 118, 87);

@@ -15,11 +15,6 @@ constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
 constexpr int kLakeGroup = 1;
 
-// A static label of 43 x 8 dialog units in front of an edit or list.
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
-
 // The boxes whose edit holds a count (great-work slots, great-person points, yield changes),
 // with their labels and places. An edit shows "1" and is disabled until its box is ticked.
 struct CountBox {
@@ -139,15 +134,7 @@ std::vector<ControlTemplate> Controls() {
 }  // namespace
 
 const DialogTemplate& DLG_QiGuan::Template() {
-    static const DialogTemplate dialog = {
-        .resource = 131,
-        .className = "DLG_QiGuan",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls = Controls(),
-    };
+    static const DialogTemplate dialog = PageDialog(131, "DLG_QiGuan", Controls());
     return dialog;
 }
 
@@ -170,15 +157,8 @@ void DLG_QiGuan::OnUserAction(int id, UserAction action, int /*line*/) {
 }
 
 void DLG_QiGuan::OnConfirm() {
-    Form& f = form();
-    for (int id : {kEnglishName, kChineseName, kDescription, kCost, kQuote}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::Wonder, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kQuote}))
+        SaveRecord(RecordKind::Wonder);
 }
 
 }  // namespace vela

@@ -30,38 +30,30 @@ constexpr std::pair<int, int> kBoxes[] = {{kTextBox, kText}, {kExtraBox, kExtra}
 
 const DialogTemplate& DLG_TeXing::Template() {
     static const DialogTemplate dialog = [] {
-        DialogTemplate d = {
-            .resource = 157,
-            .className = "DLG_TeXing",
-            .width = 480,
-            .height = 250,
-            .fontName = "MS Shell Dlg",
-            .fontPoints = 8,
-            .controls =
-                {
-                    Label("特性名称：", 13, 15, 46, 8),
-                    EditBox(kName, 61, 12, 98, 14),
-                    Label("特性条件：", 172, 15, 46, 8),
-                    DropList(kSubject, 220, 12, 243, 47)
-                        .From(FromRegistry(RegistryId::RequirementSet)),
-                    Label("特性描述：", 13, 34, 46, 8),
-                    EditBox(kDescription, 61, 31, 401, 14),
-                    CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
-                    EditBox(kText, 71, 49, 391, 14).Disabled(),
-                    GroupBox("特性效果", 7, 69, 466, 111),
-                    Label("特性类型：", 18, 86, 44, 8),
-                    DropList(kModifierType, 64, 83, 398, 140).From(kModifierCatalogue),
-                    PushButton(kConfirm, "确    定", 380, 194, 50, 14),
-                    PushButton(kReset, "重    置", 380, 220, 50, 14),
-                    GroupBox("附加选项", 7, 183, 337, 60),
-                    Label("拥有者条件：", 18, 200, 60, 8),
-                    DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
-                    CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
-                    CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
-                    CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
-                    EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
-                },
-        };
+        DialogTemplate d = PageDialog(
+            157, "DLG_TeXing",
+            {
+                Label("特性名称：", 13, 15, 46, 8),
+                EditBox(kName, 61, 12, 98, 14),
+                Label("特性条件：", 172, 15, 46, 8),
+                DropList(kSubject, 220, 12, 243, 47).From(FromRegistry(RegistryId::RequirementSet)),
+                Label("特性描述：", 13, 34, 46, 8),
+                EditBox(kDescription, 61, 31, 401, 14),
+                CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
+                EditBox(kText, 71, 49, 391, 14).Disabled(),
+                GroupBox("特性效果", 7, 69, 466, 111),
+                Label("特性类型：", 18, 86, 44, 8),
+                DropList(kModifierType, 64, 83, 398, 140).From(kModifierCatalogue),
+                PushButton(kConfirm, "确    定", 380, 194, 50, 14),
+                PushButton(kReset, "重    置", 380, 220, 50, 14),
+                GroupBox("附加选项", 7, 183, 337, 60),
+                Label("拥有者条件：", 18, 200, 60, 8),
+                DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
+                CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
+                CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
+                CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
+                EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
+            });
         for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
             d.controls.push_back(std::move(c));
         return d;
@@ -115,13 +107,9 @@ void DLG_TeXing::Shown() {
 
 void DLG_TeXing::OnConfirm() {
     Form& f = form();
-    const std::string name = f.text(kName);
-    if (name.empty()) {
-        context().messages().Show(kAppCaption, "请将相关数据填写完整");
-        return;
-    }
     CProject* project = context().project();
-    if (!project) return;
+    if (!Filled({kName}) || !project) return;
+    const std::string name = f.text(kName);
     TraitRecord& kept = state_.record;
     kept.argumentRows.clear();
     const std::string id = XmlEscape(name);
@@ -137,7 +125,7 @@ void DLG_TeXing::OnConfirm() {
     kept.parameters.clear();
     for (std::size_t j = 0; j < count; ++j)
         kept.parameters.push_back({state_.arguments[j], f.text(kParameterSlots[j].combo)});
-    if (project->Save(RecordKind::Trait, f, &state_)) project->CommitCurrent();
+    SaveRecord(RecordKind::Trait);
 }
 
 }  // namespace vela

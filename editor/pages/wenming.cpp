@@ -1,5 +1,6 @@
 #include "editor/pages/wenming.h"
 
+#include "editor/pages/attached_lines.h"
 #include "generator/civilization_record.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -29,10 +30,6 @@ constexpr Bias kBiases[] = {
     {kFeatureBias, kFeature, kFeatureTier},
     {kTerrainBias, kTerrain, kTerrainTier},
 };
-
-ControlTemplate FieldLabel(std::string_view text, int x, int y) {
-    return Label(text, x, y, 43, 8);
-}
 
 // The city name edits stand in rows of three; the label takes the first place of the first row.
 void AddCityNames(std::vector<ControlTemplate>& controls) {
@@ -110,15 +107,7 @@ std::vector<ControlTemplate> Controls() {
 }  // namespace
 
 const DialogTemplate& DLG_WenMing::Template() {
-    static const DialogTemplate dialog = {
-        .resource = 132,
-        .className = "DLG_WenMing",
-        .width = 480,
-        .height = 250,
-        .fontName = "MS Shell Dlg",
-        .fontPoints = 8,
-        .controls = Controls(),
-    };
+    static const DialogTemplate dialog = PageDialog(132, "DLG_WenMing", Controls());
     return dialog;
 }
 
@@ -136,11 +125,10 @@ void DLG_WenMing::OnUserAction(int id, UserAction action, int /*line*/) {
             return;
         case kAddTrait:
             // "无" adds nothing; the same trait may stand on several lines.
-            if (const int i = f.selection(kTrait); i > 0)
-                f.addItem(kTraitLines, std::to_string(i) + ":" + f.text(kTrait));
+            AddChosenLine(f, kTrait, kTraitLines);
             return;
         case kRemoveTrait:
-            if (const int i = f.selection(kTraitLines); i >= 0) f.removeItem(kTraitLines, i);
+            RemoveSelectedLine(f, kTraitLines);
             return;
     }
     for (const Bias& b : kBiases) {
@@ -168,16 +156,9 @@ void DLG_WenMing::Shown() {
 }
 
 void DLG_WenMing::OnConfirm() {
-    Form& f = form();
-    for (int id :
-         {kEnglishName, kChineseName, kDescription, kTraitEnglish, kTraitName, kTraitDescription}) {
-        if (f.text(id).empty()) {
-            context().messages().Show(kAppCaption, "请将相关数据填写完整");
-            return;
-        }
-    }
-    CProject* project = context().project();
-    if (project && project->Save(RecordKind::Civilization, f)) project->CommitCurrent();
+    if (Filled({kEnglishName, kChineseName, kDescription, kTraitEnglish, kTraitName,
+                kTraitDescription}))
+        SaveRecord(RecordKind::Civilization);
 }
 
 }  // namespace vela
