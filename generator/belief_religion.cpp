@@ -8,13 +8,6 @@ namespace vela {
 
 namespace {
 
-std::string LocalizedRow(std::string_view tag, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
-}
-
 void WriteBelief(RowContext& rows, const BeliefReligionRecord& r) {
     const std::string b = "BELIEF_" + XmlEscape(r.beliefEnglish);
     std::string row = FillTemplate("\t\t<Row BeliefType=\"%s\"", {b});
@@ -26,7 +19,7 @@ void WriteBelief(RowContext& rows, const BeliefReligionRecord& r) {
     rows.AddUnique(Section::Beliefs, std::move(row));
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BELIEF\"/>\r\n", {b}));
-    rows.localizedText() += LocalizedRow("LOC_" + b + "_NAME", XmlEscape(r.beliefChinese));
+    rows.AddText("LOC_" + b + "_NAME", XmlEscape(r.beliefChinese));
     rows.localizedText() +=
         LocalizedRow("LOC_" + b + "_DESCRIPTION", XmlEscape(r.beliefDescription));
     for (const std::string& line : r.traits) {
@@ -53,7 +46,7 @@ void WriteReligion(RowContext& rows, const BeliefReligionRecord& r) {
     rows.AddUnique(Section::Religions, std::move(row));
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_RELIGION\"/>\r\n", {religion}));
-    rows.localizedText() += LocalizedRow("LOC_" + religion + "_NAME", XmlEscape(r.religionChinese));
+    rows.AddText("LOC_" + religion + "_NAME", XmlEscape(r.religionChinese));
     rows.AddUnique(Section::Colors,
                    FillTemplate("\t\t<Row>\r\n\t\t\t<Type>COLOR_%s</Type>\r\n"
                                 "\t\t\t<Color>%s,%s,%s,%s</Color>\r\n\t\t</Row>\r\n",

@@ -17,15 +17,9 @@ void WriteBuildingRows(RowContext& rows, const RecordBlock& block) {
     buildings += FillTemplate(" BuildingType=\"BUILDING_%s\"", {XmlEscape(b.english)});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BUILDING\"/>\r\n", {t});
     buildings += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.localizedText() += FillTemplate(
-        "\t\t<Replace Tag=\"LOC_%s_NAME\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {t, XmlEscape(b.chinese)});
+    rows.AddText("LOC_" + t + "_NAME", XmlEscape(b.chinese));
     buildings += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.localizedText() += FillTemplate(
-        "\t\t<Replace Tag=\"LOC_%s_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"
-        "\t\t\t<Text>%s</Text>\r\n\t\t</Replace>\r\n",
-        {t, XmlEscape(b.description)});
+    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(b.description));
 
     buildings += FillTemplate(" Cost=\"%d\"", {std::to_string(b.cost)});
     if (auto district = rows.Entry(DistrictTypes, b.district))

@@ -8,14 +8,6 @@ namespace vela {
 
 namespace {
 
-// A localisation entry; `tag` is complete, `text` escaped already.
-void AddText(RowContext& rows, std::string_view tag, std::string_view text) {
-    rows.localizedText() += FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
-}
-
 struct CitizenRun {
     std::string_view key;   // between the civilization's name and the number
     std::string_view word;  // between the Chinese name and the number
@@ -53,7 +45,7 @@ void WriteUniqueItemTrait(RowContext& rows, std::string_view civilizationType,
                                 {civilizationType, trait}));
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(text));
+    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(text));
 }
 
 }  // namespace
@@ -76,8 +68,8 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
         civilization += FillTemplate(" Ethnicity=\"%s\"", {*ethnicity});
     civilization += "/>\r\n";
     rows.AddUnique(Section::Civilizations, std::move(civilization));
-    AddText(rows, "LOC_" + t + "_NAME", chinese);
-    AddText(rows, "LOC_" + t + "_ADJECTIVE", chinese);
+    rows.AddText("LOC_" + t + "_NAME", chinese);
+    rows.AddText("LOC_" + t + "_ADJECTIVE", chinese);
 
     // The page has no fields for citizens: placeholders made of the Chinese name and a number.
     for (const CitizenRun& run : kCitizenRuns) {
@@ -88,7 +80,7 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
                 Section::CivilizationCitizenNames,
                 FillTemplate("\t\t<Row CivilizationType=\"%s\" CitizenName=\"%s\"%s/>\r\n",
                              {t, key, run.attributes}));
-            AddText(rows, key, chinese + std::string(run.word) + std::to_string(n));
+            rows.AddText(key, chinese + std::string(run.word) + std::to_string(n));
         }
     }
     for (const InfoCaption& info : kInfoCaptions) {
@@ -97,9 +89,9 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
                        FillTemplate("\t\t<Row CivilizationType=\"%s\" Header=\"LOC_CIVINFO_%s\""
                                     " Caption=\"%s\" SortIndex=\"%s\"/>\r\n",
                                     {t, info.key, caption, info.sortIndex}));
-        AddText(rows, caption, chinese + std::string(info.word));
+        rows.AddText(caption, chinese + std::string(info.word));
     }
-    AddText(rows, "LOC_" + t + "_DESCRIPTION", XmlEscape(c.description));
+    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(c.description));
 
     const std::string trait = "TRAIT_" + t;
     rows.AddUnique(Section::Traits, FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
@@ -110,8 +102,8 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
     rows.AddUnique(
         Section::CivilizationTraits,
         FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n", {t, trait}));
-    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(c.traitName));
-    AddText(rows, "LOC_" + trait + "_DESCRIPTION", XmlEscape(c.traitDescription));
+    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(c.traitName));
+    rows.AddText("LOC_" + trait + "_DESCRIPTION", XmlEscape(c.traitDescription));
 
     if (auto building = rows.Type(c.uniqueBuilding))
         WriteUniqueItemTrait(rows, t, *building, c.buildingText);
@@ -131,7 +123,7 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
         rows.AddUnique(
             Section::CityNames,
             FillTemplate("\t\t<Row CivilizationType=\"%s\" CityName=\"%s\"/>\r\n", {t, key}));
-        AddText(rows, key, XmlEscape(c.cityNames[i]));
+        rows.AddText(key, XmlEscape(c.cityNames[i]));
     }
 
     if (c.riverBias != 0)

@@ -8,14 +8,6 @@ namespace vela {
 
 namespace {
 
-// A localisation entry; `tag` is complete, `text` escaped already.
-void AddText(RowContext& rows, std::string_view tag, std::string_view text) {
-    rows.localizedText() += FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
-}
-
 // The systems of combo 1028, in its order: the AiLists System and where the item comes from.
 constexpr IdentifierEntry kAiSystemEntries[] = {
     {"Buildings", "建筑"}, {"Technologies", "科技"}, {"Civics", "市政"},
@@ -106,7 +98,7 @@ void WriteUniqueItemTrait(RowContext& rows, std::string_view leaderType, std::st
         FillTemplate("\t\t<Row LeaderType=\"%s\" TraitType=\"%s\"/>\r\n", {leaderType, trait}));
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(text));
+    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(text));
 }
 
 }  // namespace
@@ -124,12 +116,12 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_LEADER\"/>\r\n", {leader}));
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    AddText(rows, "LOC_" + leader + "_NAME", XmlEscape(l.chinese));
-    AddText(rows, "LOC_LOADING_INFO_" + leader, XmlEscape(l.loadingText));
+    rows.AddText("LOC_" + leader + "_NAME", XmlEscape(l.chinese));
+    rows.AddText("LOC_LOADING_INFO_" + leader, XmlEscape(l.loadingText));
     rows.AddUnique(
         Section::LeaderQuotes,
         FillTemplate("\t\t<Row LeaderType=\"%s\" Quote=\"LOC_%s_QUOTE\"/>\r\n", {leader, leader}));
-    AddText(rows, "LOC_" + leader + "_QUOTE", XmlEscape(l.quote));
+    rows.AddText("LOC_" + leader + "_QUOTE", XmlEscape(l.quote));
 
     rows.AddUnique(
         Section::LeaderTraits,
@@ -137,8 +129,8 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
     rows.AddUnique(Section::Traits, FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
                                                  " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
                                                  {trait, trait, trait}));
-    AddText(rows, "LOC_" + trait + "_NAME", XmlEscape(l.traitName));
-    AddText(rows, "LOC_" + trait + "_DESCRIPTION", XmlEscape(l.traitDescription));
+    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(l.traitName));
+    rows.AddText("LOC_" + trait + "_DESCRIPTION", XmlEscape(l.traitDescription));
 
     // Everything tied to the civilization needs the entry its line stands for.
     const std::optional<std::string> civilization = rows.Type(l.civilization);
@@ -151,7 +143,7 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
         rows.AddUnique(Section::CityNames, FillTemplate("\t\t<Row CivilizationType=\"%s\""
                                                         " CityName=\"LOC_CITY_NAME_%s\"/>\r\n",
                                                         {v, leader}));
-        AddText(rows, "LOC_CITY_NAME_" + leader, XmlEscape(l.capital));
+        rows.AddText("LOC_CITY_NAME_" + leader, XmlEscape(l.capital));
         // The civilization's texts and icon keys are those a civilization of this project has,
         // also for a civilization of the game.
         rows.players() += FillTemplate(

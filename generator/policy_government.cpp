@@ -6,16 +6,7 @@
 
 namespace vela {
 
-namespace {
-
-std::string LocalizedRow(std::string_view tag, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
     const PolicyGovernmentRecord r = kPolicyGovernmentCodec.Decode(block);

@@ -24,6 +24,13 @@ std::optional<std::string> RowContext::LinkedTrait(
     return std::nullopt;
 }
 
+std::string LocalizedRow(std::string_view tag, std::string_view text) {
+    return FillTemplate(
+        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
+        "\t\t</Replace>\r\n",
+        {tag, text});
+}
+
 int LinePosition(std::string_view line) {
     return ParseEditInteger(line.substr(0, line.find(':')));
 }

@@ -14,6 +14,9 @@
 
 namespace vela {
 
+// A localisation row: the text under the tag (both escaped for XML already), in Chinese.
+std::string LocalizedRow(std::string_view tag, std::string_view text);
+
 class RowContext {
   public:
     RowContext(SectionBuffers& out, const Registries& registries,
@@ -22,6 +25,10 @@ class RowContext {
 
     std::string& operator[](Section s) { return out_[s]; }
     std::string& localizedText() { return out_.localizedText; }
+    // Appends a localisation row; `tag` and `text` are escaped for XML already.
+    void AddText(std::string_view tag, std::string_view text) {
+        out_.localizedText += LocalizedRow(tag, text);
+    }
     std::string& players() { return out_.players; }
     std::string& playerItems() { return out_.playerItems; }
     void AddUnique(Section s, std::string row) { out_.AddUnique(s, std::move(row)); }

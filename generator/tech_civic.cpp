@@ -78,13 +78,6 @@ bool ImprovementOnResource(std::int32_t improvement) {
     return improvement >= 1 && improvement <= 11 && improvement != 9;
 }
 
-std::string LocalizedRow(std::string_view tag, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
-}
-
 }  // namespace
 
 BoostUse BoostClassUse(int line) {

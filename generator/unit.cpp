@@ -83,13 +83,6 @@ constexpr std::pair<std::int32_t U::*, std::string_view> kAiTypes[] = {
 // The AI flags that make a combat unit.
 constexpr std::int32_t U::*kCombatRoles[] = {&U::aiMelee, &U::aiRanged, &U::aiSiege, &U::aiCavalry};
 
-std::string Localized(std::string_view tag, std::string_view type, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"LOC_%s_%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {type, tag, text});
-}
-
 }  // namespace
 
 void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
@@ -105,9 +98,9 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
     units += FillTemplate(" UnitType=\"UNIT_%s\"", {name});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_UNIT\"/>\r\n", {t});
     units += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.localizedText() += Localized("NAME", t, XmlEscape(u.chinese));
+    rows.AddText("LOC_" + t + "_NAME", XmlEscape(u.chinese));
     units += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.localizedText() += Localized("DESCRIPTION", t, XmlEscape(u.description));
+    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(u.description));
 
     units += FillTemplate(" BaseMoves=\"%s\"", {XmlEscape(u.baseMoves)});
     units += FillTemplate(" Cost=\"%s\"", {XmlEscape(u.cost)});
@@ -215,8 +208,9 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
         colon == std::string::npos ? "" : u.abilityText.substr(0, colon);
     const std::string abilityDescription =
         colon == std::string::npos ? u.abilityText : u.abilityText.substr(colon + 1);
-    rows.localizedText() += Localized("NAME", a, XmlEscape(abilityName));
-    rows.localizedText() += Localized("DESCRIPTION", a, XmlEscape(abilityDescription));
+    rows.AddText("LOC_" + a + "_NAME", XmlEscape(abilityName));
+    rows.localizedText() +=
+        LocalizedRow("LOC_" + a + "_DESCRIPTION", XmlEscape(abilityDescription));
 
     for (const std::string& line : u.tags) {
         if (auto tag = rows.Entry(UnitClassTags, LinePosition(line)))

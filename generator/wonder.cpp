@@ -71,13 +71,6 @@ const std::pair<Flag, std::string_view> kPlacementRules[] = {
     {&W::river, " RequiresRiver=\"true\""},
 };
 
-std::string Localized(std::string_view tag, std::string_view type, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"LOC_%s_%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {type, tag, text});
-}
-
 }  // namespace
 
 void WriteWonderRows(RowContext& rows, const RecordBlock& block) {
@@ -90,11 +83,11 @@ void WriteWonderRows(RowContext& rows, const RecordBlock& block) {
     buildings += FillTemplate(" BuildingType=\"BUILDING_%s\"", {XmlEscape(w.english)});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BUILDING\"/>\r\n", {t});
     buildings += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.localizedText() += Localized("NAME", t, XmlEscape(w.chinese));
+    rows.AddText("LOC_" + t + "_NAME", XmlEscape(w.chinese));
     buildings += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.localizedText() += Localized("DESCRIPTION", t, XmlEscape(w.description));
+    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(w.description));
     buildings += FillTemplate(" Quote=\"LOC_%s_QUOTE\"", {t});
-    rows.localizedText() += Localized("QUOTE", t, XmlEscape(w.quote));
+    rows.AddText("LOC_" + t + "_QUOTE", XmlEscape(w.quote));
 
     // A cost of 0 is not stored, so it reads back as "not given" and the game gets 1.
     buildings += w.cost != 0 ? FillTemplate(" Cost=\"%d\"", {std::to_string(w.cost)})
