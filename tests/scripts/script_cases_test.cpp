@@ -2,7 +2,8 @@
 // are played one after another in a fresh folder, as restarts of the program, and the files and
 // output they must produce (expected/files/..., expected/stdout.txt, expected/status.txt). The
 // reference database is the cases' shared reference.sql, or a case's own reference.sql, or the
-// shared one followed by the case's reference_more.sql.
+// one of references/ that the case's reference.name names, or the shared one followed by the
+// case's reference_more.sql.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,7 +66,7 @@ std::vector<fs::path> FilesUnder(const fs::path& root) {
 std::vector<std::string> CaseNames() {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(kCases))
-        if (e.is_directory()) names.push_back(e.path().filename().string());
+        if (fs::exists(e.path() / "run1.vela")) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -75,6 +76,11 @@ void PlayCase(const fs::path& program, const std::string& name) {
     TempDir temp;
     fs::path reference =
         fs::exists(dir / "reference.sql") ? dir / "reference.sql" : kCases / "reference.sql";
+    if (fs::exists(dir / "reference.name")) {
+        std::string file = ReadText(dir / "reference.name");
+        while (!file.empty() && (file.back() == '\n' || file.back() == '\r')) file.pop_back();
+        reference = kCases / "references" / file;
+    }
     if (fs::exists(dir / "reference_more.sql")) {
         reference = temp / "reference.sql";
         std::ofstream(reference, std::ios::binary)
