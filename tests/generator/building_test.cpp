@@ -174,11 +174,12 @@ TEST_F(BuildingTest, ValuesNextToTheirDefaults) {
     Confirm();
     SectionBuffers& rows = Rows();
     EXPECT_EQ(rows[Section::Building_YieldChanges], "");
-    const std::string& row = rows[Section::Buildings];
-    EXPECT_NE(row.find(" Cost=\"0\""), std::string::npos);
-    EXPECT_NE(row.find(" PrereqDistrict=\"DISTRICT_ROYAL_NAVY_DOCKYARD\""), std::string::npos);
-    EXPECT_NE(row.find(" PurchaseYield=\"YIELD_SCIENCE\""), std::string::npos);
-    EXPECT_EQ(row.find("MaxPlayerInstances"), std::string::npos);
+    // Cost 0 is written; a maximum of -1 is the default and writes nothing.
+    EXPECT_EQ(rows[Section::Buildings],
+              "\t\t<Row BuildingType=\"BUILDING_Harbor2\" Name=\"LOC_BUILDING_Harbor2_NAME\""
+              " Description=\"LOC_BUILDING_Harbor2_DESCRIPTION\" Cost=\"0\""
+              " PrereqDistrict=\"DISTRICT_ROYAL_NAVY_DOCKYARD\" PurchaseYield=\"YIELD_SCIENCE\""
+              " AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
 }
 
 TEST_F(BuildingTest, MissingTextsAreRefused) {
@@ -223,11 +224,17 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
     ASSERT_EQ(reopened.Initialize(), 0);
     PackageTexts texts;
     reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
-    const std::string& rows = reopened.dlg.project()->sections()[Section::Buildings];
-    EXPECT_NE(rows.find("BUILDING_Harbor2\""), std::string::npos);
-    EXPECT_NE(rows.find(" TraitType=\"TRAIT_FIRST\"/>\r\n"), std::string::npos);
-    EXPECT_EQ(rows.find("TRAIT_SECOND"), std::string::npos);
-    EXPECT_EQ(rows.find("TRAIT_UNIT"), std::string::npos);  // a unit link names no building
+    // The first link naming Harbor2 gives its trait; a unit link names no building.
+    const std::string tail =
+        " Cost=\"1\" PrereqDistrict=\"DISTRICT_CITY_CENTER\""
+        " PurchaseYield=\"YIELD_GOLD\" AdvisorType=\"ADVISOR_CULTURE\"";
+    EXPECT_EQ(reopened.dlg.project()->sections()[Section::Buildings],
+              "\t\t<Row BuildingType=\"BUILDING_Harbor2\" Name=\"LOC_BUILDING_Harbor2_NAME\""
+              " Description=\"LOC_BUILDING_Harbor2_DESCRIPTION\"" +
+                  tail + " TraitType=\"TRAIT_FIRST\"/>\r\n" +
+                  "\t\t<Row BuildingType=\"BUILDING_Other\" Name=\"LOC_BUILDING_Other_NAME\""
+                  " Description=\"LOC_BUILDING_Other_DESCRIPTION\"" +
+                  tail + "/>\r\n");
 }
 
 TEST(BuildingRowsTest, OnlyBuildingLinksGiveATraitType) {
@@ -245,8 +252,12 @@ TEST(BuildingRowsTest, OnlyBuildingLinksGiveATraitType) {
         const std::vector<TraitLink> links = {{kind, "BUILDING_Harbor2", "TRAIT_X"}};
         RowContext rows(out, registries, links);
         WriteBuildingRows(rows, block);
-        EXPECT_EQ(out[Section::Buildings].find(" TraitType=\"TRAIT_X\"") != std::string::npos,
-                  named)
+        EXPECT_EQ(out[Section::Buildings],
+                  "\t\t<Row BuildingType=\"BUILDING_Harbor2\" Name=\"LOC_BUILDING_Harbor2_NAME\""
+                  " Description=\"LOC_BUILDING_Harbor2_DESCRIPTION\" Cost=\"1\""
+                  " PrereqDistrict=\"DISTRICT_CITY_CENTER\" PurchaseYield=\"YIELD_GOLD\""
+                  " AdvisorType=\"ADVISOR_CULTURE\"" +
+                      std::string(named ? " TraitType=\"TRAIT_X\"" : "") + "/>\r\n")
             << "link kind " << kind;
     }
 }
@@ -257,10 +268,16 @@ TEST_F(BuildingTest, UserTextIsEscapedInRows) {
     page().setText(1008, "\"引号\"");
     Confirm();
     SectionBuffers& rows = Rows();
-    EXPECT_NE(rows[Section::Buildings].find(" BuildingType=\"BUILDING_A&amp;B\""),
-              std::string::npos);
-    EXPECT_NE(rows.localizedText.find("<Text>&lt;名&gt;</Text>"), std::string::npos);
-    EXPECT_NE(rows.localizedText.find("<Text>&quot;引号&quot;</Text>"), std::string::npos);
+    EXPECT_EQ(rows[Section::Buildings],
+              "\t\t<Row BuildingType=\"BUILDING_A&amp;B\" Name=\"LOC_BUILDING_A&amp;B_NAME\""
+              " Description=\"LOC_BUILDING_A&amp;B_DESCRIPTION\" Cost=\"1\""
+              " PrereqDistrict=\"DISTRICT_CITY_CENTER\" PurchaseYield=\"YIELD_GOLD\""
+              " AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
+    EXPECT_EQ(rows.localizedText.substr(0, rows.localizedText.find("LOC_M\"") - 16),
+              "\t\t<Replace Tag=\"LOC_BUILDING_A&amp;B_NAME\" Language=\"zh_Hans_CN\">\r\n"
+              "\t\t\t<Text>&lt;名&gt;</Text>\r\n\t\t</Replace>\r\n"
+              "\t\t<Replace Tag=\"LOC_BUILDING_A&amp;B_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"
+              "\t\t\t<Text>&quot;引号&quot;</Text>\r\n\t\t</Replace>\r\n");
     // The project file keeps the raw text.
     EXPECT_EQ(PayloadReader(editor.dlg.project()->block(0)).GetString(), "A&B");
 }
@@ -281,8 +298,11 @@ TEST_F(BuildingTest, StoredPositionsThatNameNothingAreSkippedAndReported) {
     const GenerateResult result =
         reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
     EXPECT_EQ(result.skippedRecords, std::vector<std::string>{"第1条记录（建筑 Broken）"});
-    const std::string& rows = reopened.dlg.project()->sections()[Section::Buildings];
-    EXPECT_EQ(rows.find("PrereqDistrict"), std::string::npos);
+    // The district and the prerequisite building are left out; the row stays whole.
+    EXPECT_EQ(reopened.dlg.project()->sections()[Section::Buildings],
+              "\t\t<Row BuildingType=\"BUILDING_Broken\" Name=\"LOC_BUILDING_Broken_NAME\""
+              " Description=\"LOC_BUILDING_Broken_DESCRIPTION\" Cost=\"1\""
+              " PurchaseYield=\"YIELD_GOLD\" AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
     EXPECT_EQ(reopened.dlg.project()->sections()[Section::BuildingPrereqs], "");
 }
 
