@@ -67,7 +67,7 @@ void BM_LoadProject5000(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadProject5000)->Unit(benchmark::kMillisecond);
 
-// The floor for loading: reading the same bytes into one buffer, nothing else.
+// The floor for loading: reading the same bytes into one buffer that is not even zeroed first.
 void BM_ReadProjectFile5000(benchmark::State& state) {
     const auto dir = MakeTempDir();
     const auto bytes = ProjectBytes(5000);
@@ -78,9 +78,11 @@ void BM_ReadProjectFile5000(benchmark::State& state) {
         state.PauseTiming();
         auto opened = ProjectFile::Open(dir / "vela.dat");
         state.ResumeTiming();
-        std::vector<std::uint8_t> read;
-        opened.file->ReadAll(read);
-        benchmark::DoNotOptimize(read.data());
+        const std::size_t size = bytes.size();
+        std::unique_ptr<std::uint8_t[]> read(new std::uint8_t[size]);
+        const std::span<std::uint8_t> buffer(read.get(), size);
+        benchmark::DoNotOptimize(opened.file->ReadInto(std::span(&buffer, 1)));
+        benchmark::DoNotOptimize(read.get());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(bytes.size()));

@@ -116,25 +116,6 @@ std::optional<std::int64_t> ProjectFile::Length() const {
     return static_cast<std::int64_t>(st.st_size);
 }
 
-bool ProjectFile::ReadAll(std::vector<std::uint8_t>& out) const {
-    const auto length = Length();
-    if (!length) return false;
-    out.assign(static_cast<size_t>(*length), 0);
-    size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n =
-            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;  // shrank meanwhile
-        done += static_cast<size_t>(n);
-    }
-    out.resize(done);
-    return true;
-}
-
 std::optional<std::size_t> ProjectFile::ReadInto(
     std::span<const std::span<std::uint8_t>> buffers) const {
     std::vector<iovec> vectors;

@@ -41,8 +41,6 @@ class ProjectFile {
     ProjectFile& operator=(const ProjectFile&) = delete;
 
     std::optional<std::int64_t> Length() const;
-    // Reads the whole file; false on a read error.
-    bool ReadAll(std::vector<std::uint8_t>& out) const;
     // Reads the file from its start into `buffers`, one after another, with as few system calls
     // as the system allows. Returns the number of bytes read (less when the file is shorter),
     // or nullopt on a read error.

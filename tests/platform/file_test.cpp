@@ -40,11 +40,13 @@ TEST(ProjectFileTest, CreatesWhenAbsentAndOpensWhenPresent) {
     }
     auto opened = ProjectFile::Open(dir / "vela.dat");
     ASSERT_EQ(opened.status, ProjectFile::OpenStatus::Opened);
-    std::vector<std::uint8_t> read;
-    ASSERT_TRUE(opened.file->ReadAll(read));
-    ASSERT_EQ(read.size(), 4100u);
-    EXPECT_EQ(read[0], 0);
-    EXPECT_EQ(read[4099], 4);
+    // Read into two buffers, the second larger than what is left of the file.
+    std::vector<std::uint8_t> first(4096, 0xEE), second(10, 0xEE);
+    const std::span<std::uint8_t> buffers[] = {first, second};
+    EXPECT_EQ(opened.file->ReadInto(buffers), 4100u);
+    EXPECT_EQ(first[0], 0);
+    EXPECT_EQ(second[3], 4);
+    EXPECT_EQ(second[4], 0xEE);
     ASSERT_TRUE(opened.file->Truncate(0));
     EXPECT_EQ(opened.file->Length(), 0);
 }
