@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QTimer>
 #include <QTranslator>
 #include <filesystem>
@@ -100,16 +101,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
                                                        std::string& error) {
     if (!path.empty()) return vela::SqliteReference::Open(std::filesystem::path(path), error);
-    QFile bundled(QString::fromLatin1(kBundledReference));
-    if (!bundled.open(QIODevice::ReadOnly)) {
+    const QResource bundled(QString::fromLatin1(kBundledReference));
+    if (!bundled.isValid() || bundled.compressionAlgorithm() != QResource::NoCompression) {
         error = std::string(kBundledDescription) + ": missing from the program";
         return nullptr;
     }
-    const QByteArray image = bundled.readAll();
     return vela::SqliteReference::FromImage(
-        std::span(reinterpret_cast<const std::uint8_t*>(image.constData()),
-                  static_cast<std::size_t>(image.size())),
-        error, kBundledDescription);
+        std::span(bundled.data(), static_cast<std::size_t>(bundled.size())), error,
+        kBundledDescription);
 }
 
 // Whether Qt will find a display. Qt ends the process with a bare abort when it finds none, so
