@@ -20,8 +20,7 @@ void WriteBelief(RowContext& rows, const BeliefReligionRecord& r) {
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BELIEF\"/>\r\n", {b}));
     rows.AddText("LOC_" + b + "_NAME", XmlEscape(r.beliefChinese));
-    rows.localizedText() +=
-        LocalizedRow("LOC_" + b + "_DESCRIPTION", XmlEscape(r.beliefDescription));
+    rows.AddText("LOC_" + b + "_DESCRIPTION", XmlEscape(r.beliefDescription));
     for (const std::string& line : r.traits) {
         if (auto trait = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
             rows.AddUnique(Section::BeliefModifiers,

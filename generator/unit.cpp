@@ -209,8 +209,7 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
     const std::string abilityDescription =
         colon == std::string::npos ? u.abilityText : u.abilityText.substr(colon + 1);
     rows.AddText("LOC_" + a + "_NAME", XmlEscape(abilityName));
-    rows.localizedText() +=
-        LocalizedRow("LOC_" + a + "_DESCRIPTION", XmlEscape(abilityDescription));
+    rows.AddText("LOC_" + a + "_DESCRIPTION", XmlEscape(abilityDescription));
 
     for (const std::string& line : u.tags) {
         if (auto tag = rows.Entry(UnitClassTags, LinePosition(line)))
