@@ -32,18 +32,7 @@ class BeliefReligionTest : public ::testing::Test {
         form().setText(1011, "不写出");
     }
 
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        EXPECT_TRUE(result.skippedRecords.empty());
-        return project->sections();
-    }
-    std::string RecordTexts(const SectionBuffers& rows) {
-        return rows.localizedText.substr(0, rows.localizedText.find("<Replace Tag=\"LOC_M\"") - 2);
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path()};
@@ -92,8 +81,8 @@ TEST_F(BeliefReligionTest, WithBothHalvesFilledOnlyTheBeliefIsWritten) {
               "\t\t\t<ModifierId>ZONGTEXING_2</ModifierId>\r\n\t\t</Row>\r\n"
               "\t\t<Row>\r\n\t\t\t<BeliefType>BELIEF_Zeal</BeliefType>\r\n"
               "\t\t\t<ModifierId>ZONGTEXING_1</ModifierId>\r\n\t\t</Row>\r\n");
-    EXPECT_EQ(RecordTexts(rows), Localized("LOC_BELIEF_Zeal_NAME", "热忱") +
-                                     Localized("LOC_BELIEF_Zeal_DESCRIPTION", "信仰+1"));
+    EXPECT_EQ(testing::RecordTexts(rows), Localized("LOC_BELIEF_Zeal_NAME", "热忱") +
+                                              Localized("LOC_BELIEF_Zeal_DESCRIPTION", "信仰+1"));
     EXPECT_EQ(rows[Section::Religions], "");
     EXPECT_EQ(rows[Section::Colors], "");
 }
@@ -116,7 +105,7 @@ TEST_F(BeliefReligionTest, AReligionWithTheDefaultColour) {
               "\t\t<Row>\r\n\t\t\t<Type>COLOR_RELIGION_Sun</Type>\r\n"
               "\t\t\t<Color>0,0,0,255</Color>\r\n\t\t</Row>\r\n");
     EXPECT_EQ(rows[Section::Types], "\t\t<Row Type=\"RELIGION_Sun\" Kind=\"KIND_RELIGION\"/>\r\n");
-    EXPECT_EQ(RecordTexts(rows), Localized("LOC_RELIGION_Sun_NAME", "太阳教"));
+    EXPECT_EQ(testing::RecordTexts(rows), Localized("LOC_RELIGION_Sun_NAME", "太阳教"));
     EXPECT_EQ(rows[Section::BeliefModifiers], "");
     EXPECT_EQ(rows[Section::Beliefs], "");
 }

@@ -27,15 +27,7 @@ class BuildingTest : public ::testing::Test {
     }
 
     // The rows the project's records write, by table.
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        skipped = result.skippedRecords;
-        return project->sections();
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor, &skipped); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path()};
@@ -61,7 +53,7 @@ TEST_F(BuildingTest, DefaultBuildingStoresOnlyItsStrings) {
               " AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
     EXPECT_EQ(rows[Section::Types],
               "\t\t<Row Type=\"BUILDING_Harbor2\" Kind=\"KIND_BUILDING\"/>\r\n");
-    EXPECT_EQ(rows.localizedText.substr(0, rows.localizedText.find("LOC_M\"") - 16),
+    EXPECT_EQ(testing::RecordTexts(rows),
               "\t\t<Replace Tag=\"LOC_BUILDING_Harbor2_NAME\" Language=\"zh_Hans_CN\">\r\n"
               "\t\t\t<Text>港口2</Text>\r\n\t\t</Replace>\r\n"
               "\t\t<Replace Tag=\"LOC_BUILDING_Harbor2_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"
@@ -273,7 +265,7 @@ TEST_F(BuildingTest, UserTextIsEscapedInRows) {
               " Description=\"LOC_BUILDING_A&amp;B_DESCRIPTION\" Cost=\"1\""
               " PrereqDistrict=\"DISTRICT_CITY_CENTER\" PurchaseYield=\"YIELD_GOLD\""
               " AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
-    EXPECT_EQ(rows.localizedText.substr(0, rows.localizedText.find("LOC_M\"") - 16),
+    EXPECT_EQ(testing::RecordTexts(rows),
               "\t\t<Replace Tag=\"LOC_BUILDING_A&amp;B_NAME\" Language=\"zh_Hans_CN\">\r\n"
               "\t\t\t<Text>&lt;名&gt;</Text>\r\n\t\t</Replace>\r\n"
               "\t\t<Replace Tag=\"LOC_BUILDING_A&amp;B_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"

@@ -26,18 +26,7 @@ class PolicyGovernmentTest : public ::testing::Test {
         Click(1003);
     }
 
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        EXPECT_TRUE(result.skippedRecords.empty());
-        return project->sections();
-    }
-    std::string RecordTexts(const SectionBuffers& rows) {
-        return rows.localizedText.substr(0, rows.localizedText.find("<Replace Tag=\"LOC_M\"") - 2);
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path()};
@@ -119,7 +108,7 @@ TEST_F(PolicyGovernmentTest, GovernmentWithEveryField) {
               " NumSlots=\"1\"/>\r\n");
     EXPECT_EQ(rows[Section::GovernmentModifiers], Modifier("Government", t, "ZONGTEXING_1") +
                                                       Modifier("Government", t, "ZONGTEXING_3"));
-    EXPECT_EQ(RecordTexts(rows),
+    EXPECT_EQ(testing::RecordTexts(rows),
               Localized("LOC_GOVERNMENT_Junta_NAME", "军政府") +
                   Localized("LOC_GOVT_ACCUMULATED_BONUS_BRIEF_GOVERNMENT_Junta", "短") +
                   Localized("LOC_GOVT_ACCUMULATED_BONUS_GOVERNMENT_Junta", "长") +
@@ -185,10 +174,10 @@ TEST_F(PolicyGovernmentTest, PoliciesAreRegisteredAndCanMakeEachOtherObsolete) {
     EXPECT_EQ(rows[Section::Types],
               "\t\t<Row Type=\"POLICY_Old\" Kind=\"KIND_POLICY\"/>\r\n"
               "\t\t<Row Type=\"POLICY_New&lt;\" Kind=\"KIND_POLICY\"/>\r\n");
-    EXPECT_EQ(RecordTexts(rows), Localized("LOC_POLICY_Old_NAME", "旧") +
-                                     Localized("LOC_POLICY_Old_DESCRIPTION", "") +
-                                     Localized("LOC_POLICY_New&lt;_NAME", "新") +
-                                     Localized("LOC_POLICY_New&lt;_DESCRIPTION", "新政策"));
+    EXPECT_EQ(testing::RecordTexts(rows),
+              Localized("LOC_POLICY_Old_NAME", "旧") + Localized("LOC_POLICY_Old_DESCRIPTION", "") +
+                  Localized("LOC_POLICY_New&lt;_NAME", "新") +
+                  Localized("LOC_POLICY_New&lt;_DESCRIPTION", "新政策"));
     for (Section s :
          {Section::Governments, Section::Government_SlotCounts, Section::GovernmentModifiers})
         EXPECT_EQ(rows[s], "") << SectionBuffers::Name(s);

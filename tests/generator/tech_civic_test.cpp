@@ -37,19 +37,7 @@ class TechCivicTest : public ::testing::Test {
         form().setText(1008, "述" + english);
     }
 
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        EXPECT_TRUE(result.skippedRecords.empty());
-        return project->sections();
-    }
-    // The localisation rows of the records, without the package's own four.
-    std::string RecordTexts(const SectionBuffers& rows) {
-        return rows.localizedText.substr(0, rows.localizedText.find("<Replace Tag=\"LOC_M\"") - 2);
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path(), testing::ReferenceSql(WithEveryBoostClass())};
@@ -99,12 +87,13 @@ TEST_F(TechCivicTest, DefaultTechnology) {
               " TriggerDescription=\"LOC_BOOST_TRIGGER_TECH_Writing\""
               " TriggerLongDescription=\"LOC_BOOST_TRIGGER_LONGDESC_TECH_Writing\""
               " BoostClass=\"TISHENG_1\" Unit1Type=\"UNIT_1\"/>\r\n");
-    EXPECT_EQ(RecordTexts(rows), Localized("LOC_TECH_Writing_NAME", "中Writing") +
-                                     Localized("LOC_TECH_Writing_DESCRIPTION", "述Writing") +
-                                     Localized("LOC_TECH_Writing_QUOTE_1", "") +
-                                     Localized("LOC_TECH_Writing_QUOTE_2", "") +
-                                     Localized("LOC_BOOST_TRIGGER_TECH_Writing", "") +
-                                     Localized("LOC_BOOST_TRIGGER_LONGDESC_TECH_Writing", ""));
+    EXPECT_EQ(testing::RecordTexts(rows),
+              Localized("LOC_TECH_Writing_NAME", "中Writing") +
+                  Localized("LOC_TECH_Writing_DESCRIPTION", "述Writing") +
+                  Localized("LOC_TECH_Writing_QUOTE_1", "") +
+                  Localized("LOC_TECH_Writing_QUOTE_2", "") +
+                  Localized("LOC_BOOST_TRIGGER_TECH_Writing", "") +
+                  Localized("LOC_BOOST_TRIGGER_LONGDESC_TECH_Writing", ""));
     for (Section s : {Section::TechnologyPrereqs, Section::TechnologyModifiers, Section::Civics,
                       Section::CivicQuotes})
         EXPECT_EQ(rows[s], "") << SectionBuffers::Name(s);
@@ -150,11 +139,11 @@ TEST_F(TechCivicTest, CivicTakesTheCivicWordsListsAndRegistry) {
               "\t\t<Row CivicType=\"CIVIC_LAW&amp;1\" Quote=\"LOC_CIVIC_LAW&amp;1_QUOTE_1\"/>\r\n"
               "\t\t<Row CivicType=\"CIVIC_LAW&amp;1\" Quote=\"LOC_CIVIC_LAW&amp;1_QUOTE_2\"/>\r\n");
     EXPECT_EQ(rows[Section::Boosts].substr(0, 38), "\t\t<Row CivicType=\"CIVIC_LAW&amp;1\" Boo");
-    EXPECT_NE(
-        RecordTexts(rows).find(Localized("LOC_CIVIC_LAW&amp;1_QUOTE_2", "二") +
-                               Localized("LOC_BOOST_TRIGGER_CIVIC_LAW&amp;1", "提升") +
-                               Localized("LOC_BOOST_TRIGGER_LONGDESC_CIVIC_LAW&amp;1", "完成")),
-        std::string::npos);
+    EXPECT_NE(testing::RecordTexts(rows).find(
+                  Localized("LOC_CIVIC_LAW&amp;1_QUOTE_2", "二") +
+                  Localized("LOC_BOOST_TRIGGER_CIVIC_LAW&amp;1", "提升") +
+                  Localized("LOC_BOOST_TRIGGER_LONGDESC_CIVIC_LAW&amp;1", "完成")),
+              std::string::npos);
     for (Section s : {Section::Technologies, Section::TechnologyPrereqs, Section::TechnologyQuotes,
                       Section::TechnologyModifiers})
         EXPECT_EQ(rows[s], "") << SectionBuffers::Name(s);

@@ -49,15 +49,7 @@ class UnitTest : public ::testing::Test {
         form().setText(1008, "描述");
     }
 
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        EXPECT_TRUE(result.skippedRecords.empty());
-        return project->sections();
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path()};
@@ -95,11 +87,10 @@ TEST_F(UnitTest, DefaultUnit) {
     EXPECT_EQ(rows[Section::UnitAbilities],
               "\t\t<Row UnitAbilityType=\"ABILITY_Knight2\" Name=\"LOC_ABILITY_Knight2_NAME\""
               " Description=\"LOC_ABILITY_Knight2_DESCRIPTION\"/>\r\n");
-    EXPECT_EQ(rows.localizedText.substr(0, rows.localizedText.find("LOC_M\"") - 16),
-              Localized("LOC_UNIT_Knight2_NAME", "骑士2") +
-                  Localized("LOC_UNIT_Knight2_DESCRIPTION", "描述") +
-                  Localized("LOC_ABILITY_Knight2_NAME", "") +
-                  Localized("LOC_ABILITY_Knight2_DESCRIPTION", ""));
+    EXPECT_EQ(testing::RecordTexts(rows), Localized("LOC_UNIT_Knight2_NAME", "骑士2") +
+                                              Localized("LOC_UNIT_Knight2_DESCRIPTION", "描述") +
+                                              Localized("LOC_ABILITY_Knight2_NAME", "") +
+                                              Localized("LOC_ABILITY_Knight2_DESCRIPTION", ""));
     for (int s = 0; s < kSectionCount; ++s) {
         const auto section = static_cast<Section>(s);
         if (section != Section::Units && section != Section::Types &&

@@ -31,15 +31,7 @@ class WonderTest : public ::testing::Test {
         form().setText(1010, "引用");
     }
 
-    SectionBuffers& Rows() {
-        PackageTexts texts;
-        CProject* project = editor.dlg.project();
-        const GenerateResult result =
-            project->ComposePackage({"M", "a", "d", dir.path().string(), "c"}, texts);
-        EXPECT_EQ(result.code, GenerateResult::Written);
-        EXPECT_TRUE(result.skippedRecords.empty());
-        return project->sections();
-    }
+    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
 
     TempDir dir;
     HeadlessEditor editor{dir.path()};
@@ -68,7 +60,7 @@ TEST_F(WonderTest, DefaultWonderStoresOnlyItsStringsAndIsABuilding) {
               " MaxWorldInstances=\"1\" IsWonder=\"true\" RequiresPlacement=\"true\"/>\r\n");
     EXPECT_EQ(rows[Section::Types],
               "\t\t<Row Type=\"BUILDING_Tower2\" Kind=\"KIND_BUILDING\"/>\r\n");
-    EXPECT_EQ(rows.localizedText.substr(0, rows.localizedText.find("LOC_M\"") - 16),
+    EXPECT_EQ(testing::RecordTexts(rows),
               "\t\t<Replace Tag=\"LOC_BUILDING_Tower2_NAME\" Language=\"zh_Hans_CN\">\r\n"
               "\t\t\t<Text>高塔2</Text>\r\n\t\t</Replace>\r\n"
               "\t\t<Replace Tag=\"LOC_BUILDING_Tower2_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"

@@ -1,5 +1,9 @@
 #include "tests/support/headless.h"
 
+#include <gtest/gtest.h>
+
+#include "generator/package.h"
+
 namespace vela::testing {
 
 HeadlessEditor::HeadlessEditor(const std::filesystem::path& folder, std::string sql)
@@ -27,6 +31,23 @@ std::vector<std::string> HeadlessEditor::texts() const {
     std::vector<std::string> out;
     for (const auto& m : messages.messages) out.push_back(m.second);
     return out;
+}
+
+SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* skipped) {
+    PackageTexts texts;
+    CProject* project = editor.dlg.project();
+    const GenerateResult result = project->ComposePackage({"M", "a", "d", "root", "c"}, texts);
+    EXPECT_EQ(result.code, GenerateResult::Written);
+    if (skipped) {
+        *skipped = result.skippedRecords;
+    } else {
+        EXPECT_TRUE(result.skippedRecords.empty());
+    }
+    return project->sections();
+}
+
+std::string RecordTexts(const SectionBuffers& rows) {
+    return rows.localizedText.substr(0, rows.localizedText.find("\t\t<Replace Tag=\"LOC_M\""));
 }
 
 }  // namespace vela::testing

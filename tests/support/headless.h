@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editor/veladlg.h"
+#include "generator/sections.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
 
@@ -44,5 +45,13 @@ class HeadlessEditor : public PageHost {
     std::vector<std::unique_ptr<ControlModel>> pageForms;
     int shownPage = -1;
 };
+
+// The rows the editor's project writes, by table, composed as generation composes them (nothing
+// goes to disk). Records whose lookups named nothing go to `skipped`; without it there must be
+// none.
+SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* skipped = nullptr);
+
+// The localisation rows of the records, without the four rows of the package itself.
+std::string RecordTexts(const SectionBuffers& rows);
 
 }  // namespace vela::testing
