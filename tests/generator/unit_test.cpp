@@ -463,19 +463,12 @@ TEST_F(UnitTest, TraitTypeFromAUniqueUnitLinkOnly) {
     Click(kConfirm);
     editor.dlg.CloseProject();
     // Building links (kinds 0 and 2) name no unit; the first unit link (1 or 3) counts.
-    auto leader = [](const std::vector<TraitLink>& links) {
-        return MakeBlock(RecordKind::Leader, 0, [&](PayloadWriter& w) {
-            w.BeginTail();
-            for (const TraitLink& l : links) w.PutLink(true, l.kind, l.item, l.trait);
-            w.EndTail();
-        });
-    };
-    auto bytes = ReadBytes(dir / "vela.dat");
-    for (const RecordBlock& b :
-         {leader({{0, "UNIT_Knight2", "TRAIT_B_CIV"}, {2, "UNIT_Other", "TRAIT_B_LEADER"}}),
-          leader({{3, "UNIT_Knight2", "TRAIT_LEADER"}, {1, "UNIT_Knight2", "TRAIT_CIV"}})})
-        bytes.insert(bytes.end(), b.image.begin(), b.image.end());
-    testing::WriteBytes(dir / "vela.dat", bytes);
+    using testing::LinksRecord;
+    testing::AppendBlocks(dir / "vela.dat",
+                          {LinksRecord(RecordKind::Leader, {{0, "UNIT_Knight2", "TRAIT_B_CIV"},
+                                                            {2, "UNIT_Other", "TRAIT_B_LEADER"}}),
+                           LinksRecord(RecordKind::Leader, {{3, "UNIT_Knight2", "TRAIT_LEADER"},
+                                                            {1, "UNIT_Knight2", "TRAIT_CIV"}})});
 
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);

@@ -303,19 +303,13 @@ TEST_F(WonderTest, TraitTypeFromAUniqueBuildingLinkOnly) {
     Click(kConfirm);
     editor.dlg.CloseProject();
     // Unit links (kinds 1 and 3) name no building; the first building link (0 or 2) counts.
-    auto withLinks = [](const std::vector<TraitLink>& links) {
-        return MakeBlock(RecordKind::Leader, 0, [&](PayloadWriter& w) {
-            w.BeginTail();
-            for (const TraitLink& l : links) w.PutLink(true, l.kind, l.item, l.trait);
-            w.EndTail();
-        });
-    };
-    auto bytes = ReadBytes(dir / "vela.dat");
-    for (const RecordBlock& b :
-         {withLinks({{1, "BUILDING_Tower2", "TRAIT_UNIT_CIV"}, {3, "BUILDING_Other", "TRAIT_U"}}),
-          withLinks({{2, "BUILDING_Tower2", "TRAIT_LEADER"}, {0, "BUILDING_Tower2", "TRAIT_CIV"}})})
-        bytes.insert(bytes.end(), b.image.begin(), b.image.end());
-    testing::WriteBytes(dir / "vela.dat", bytes);
+    using testing::LinksRecord;
+    testing::AppendBlocks(
+        dir / "vela.dat",
+        {LinksRecord(RecordKind::Leader,
+                     {{1, "BUILDING_Tower2", "TRAIT_UNIT_CIV"}, {3, "BUILDING_Other", "TRAIT_U"}}),
+         LinksRecord(RecordKind::Leader, {{2, "BUILDING_Tower2", "TRAIT_LEADER"},
+                                          {0, "BUILDING_Tower2", "TRAIT_CIV"}})});
 
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);

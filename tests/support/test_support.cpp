@@ -95,6 +95,20 @@ void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_
               static_cast<std::streamsize>(bytes.size()));
 }
 
+RecordBlock LinksRecord(RecordKind kind, const std::vector<TraitLink>& links) {
+    return MakeBlock(kind, 0, [&](PayloadWriter& w) {
+        w.BeginTail();
+        for (const TraitLink& l : links) w.PutLink(true, l.kind, l.item, l.trait);
+        w.EndTail();
+    });
+}
+
+void AppendBlocks(const std::filesystem::path& path, const std::vector<RecordBlock>& blocks) {
+    auto bytes = ReadBytes(path);
+    for (const RecordBlock& b : blocks) bytes.insert(bytes.end(), b.image.begin(), b.image.end());
+    WriteBytes(path, bytes);
+}
+
 std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks) {
     std::vector<std::uint8_t> bytes;
     for (const RecordBlock& b : blocks) bytes.insert(bytes.end(), b.image.begin(), b.image.end());

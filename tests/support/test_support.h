@@ -67,6 +67,11 @@ RecordBlock MakeNamedBlock(RecordKind kind, std::int32_t index,
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 std::string ReadText(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+// A record of `kind` (a civilization or leader) that holds only its trait-link tail: `links`
+// in its slots, building first.
+RecordBlock LinksRecord(RecordKind kind, const std::vector<TraitLink>& links);
+// Appends the images to the project file at `path`.
+void AppendBlocks(const std::filesystem::path& path, const std::vector<RecordBlock>& blocks);
 // Concatenated images, as a project file holds them.
 std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks);
 
