@@ -7,6 +7,8 @@
 namespace vela {
 namespace {
 
+using testing::Localized;
+
 using testing::HeadlessEditor;
 using testing::MakeBlock;
 using testing::ReadBytes;
@@ -14,13 +16,8 @@ using testing::TempDir;
 
 constexpr int kTab = 7;
 
-class BeliefReligionTest : public ::testing::Test {
+class BeliefReligionTest : public testing::PageTest<kTab> {
   protected:
-    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
-
-    Page& page() { return editor.dlg.page(kTab); }
-    Form& form() { return page().form(); }
-    void Click(int id) { UserClick(page(), id); }
     void FillBelief() {
         form().setText(1006, "Zeal");
         form().setText(1007, "热忱");
@@ -31,17 +28,7 @@ class BeliefReligionTest : public ::testing::Test {
         form().setText(1010, "太阳教");
         form().setText(1011, "不写出");
     }
-
-    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
-
-    TempDir dir;
-    HeadlessEditor editor{dir.path()};
 };
-
-std::string Localized(const std::string& tag, const std::string& text) {
-    return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
-           "</Text>\r\n\t\t</Replace>\r\n";
-}
 
 TEST_F(BeliefReligionTest, WithBothHalvesFilledOnlyTheBeliefIsWritten) {
     FillBelief();

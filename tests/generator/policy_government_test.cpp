@@ -7,6 +7,8 @@
 namespace vela {
 namespace {
 
+using testing::Localized;
+
 using testing::HeadlessEditor;
 using testing::MakeBlock;
 using testing::ReadBytes;
@@ -14,28 +16,13 @@ using testing::TempDir;
 
 constexpr int kTab = 6;
 
-class PolicyGovernmentTest : public ::testing::Test {
+class PolicyGovernmentTest : public testing::PageTest<kTab> {
   protected:
-    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
-
-    Page& page() { return editor.dlg.page(kTab); }
-    Form& form() { return page().form(); }
-    void Click(int id) { UserClick(page(), id); }
     void AddTrait(int line) {
         UserPick(page(), 1020, line);
         Click(1003);
     }
-
-    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
-
-    TempDir dir;
-    HeadlessEditor editor{dir.path()};
 };
-
-std::string Localized(const std::string& tag, const std::string& text) {
-    return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
-           "</Text>\r\n\t\t</Replace>\r\n";
-}
 
 std::string Modifier(const std::string& word, const std::string& type, const std::string& id) {
     return "\t\t<Row>\r\n\t\t\t<" + word + "Type>" + type + "</" + word +

@@ -11,6 +11,8 @@
 namespace vela {
 namespace {
 
+using testing::Localized;
+
 using testing::HeadlessEditor;
 using testing::MakeBlock;
 using testing::ReadBytes;
@@ -24,29 +26,16 @@ testing::ReferenceSizes WithEveryBoostClass() {
     return sizes;
 }
 
-class TechCivicTest : public ::testing::Test {
+class TechCivicTest : public testing::PageTest<kTab> {
   protected:
-    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
+    TechCivicTest() : PageTest(testing::ReferenceSql(WithEveryBoostClass())) {}
 
-    Page& page() { return editor.dlg.page(kTab); }
-    Form& form() { return page().form(); }
-    void Click(int id) { UserClick(page(), id); }
     void FillRequired(const std::string& english) {
         form().setText(1006, english);
         form().setText(1007, "中" + english);
         form().setText(1008, "述" + english);
     }
-
-    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
-
-    TempDir dir;
-    HeadlessEditor editor{dir.path(), testing::ReferenceSql(WithEveryBoostClass())};
 };
-
-std::string Localized(const std::string& tag, const std::string& text) {
-    return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
-           "</Text>\r\n\t\t</Replace>\r\n";
-}
 
 TEST_F(TechCivicTest, DefaultTechnology) {
     FillRequired("Writing");

@@ -8,6 +8,8 @@
 namespace vela {
 namespace {
 
+using testing::Localized;
+
 using testing::HeadlessEditor;
 using testing::MakeBlock;
 using testing::ReadBytes;
@@ -35,30 +37,14 @@ constexpr ValueBox kValueBoxes[] = {
 constexpr int kFlagBoxes[] = {1037, 1038, 1039, 1040, 1041, 1070, 1042, 1043, 1044, 1045, 1046,
                               1047, 1048, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058};
 
-class UnitTest : public ::testing::Test {
+class UnitTest : public testing::PageTest<kTab> {
   protected:
-    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
-
-    Page& page() { return editor.dlg.page(kTab); }
-    Form& form() { return editor.page(kTab); }
-    void Click(int id) { UserClick(page(), id); }
-
     void FillNames(const std::string& english = "Knight2") {
         form().setText(1006, english);
         form().setText(1007, "骑士2");
         form().setText(1008, "描述");
     }
-
-    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
-
-    TempDir dir;
-    HeadlessEditor editor{dir.path()};
 };
-
-std::string Localized(const std::string& tag, const std::string& text) {
-    return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
-           "</Text>\r\n\t\t</Replace>\r\n";
-}
 
 TEST_F(UnitTest, DefaultUnit) {
     FillNames();

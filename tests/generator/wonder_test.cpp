@@ -16,25 +16,14 @@ constexpr int kTab = 1;
 constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
 
-class WonderTest : public ::testing::Test {
+class WonderTest : public testing::PageTest<kTab> {
   protected:
-    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
-
-    Page& page() { return editor.dlg.page(kTab); }
-    Form& form() { return editor.page(kTab); }
-    void Click(int id) { UserClick(page(), id); }
-
     void FillTexts(const std::string& english = "Tower2") {
         form().setText(1006, english);
         form().setText(1007, "高塔2");
         form().setText(1008, "描述");
         form().setText(1010, "引用");
     }
-
-    SectionBuffers& Rows() { return testing::ComposedRows(editor); }
-
-    TempDir dir;
-    HeadlessEditor editor{dir.path()};
 };
 
 std::string Row(const std::string& buildingType, const std::string& rest) {

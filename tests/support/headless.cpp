@@ -46,6 +46,11 @@ SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* s
     return project->sections();
 }
 
+std::string Localized(const std::string& tag, const std::string& text) {
+    return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
+           "</Text>\r\n\t\t</Replace>\r\n";
+}
+
 std::string RecordTexts(const SectionBuffers& rows) {
     return rows.localizedText.substr(0, rows.localizedText.find("\t\t<Replace Tag=\"LOC_M\""));
 }

@@ -1,6 +1,8 @@
 // The whole editor without widgets: the main window's logic with in-memory forms.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -46,12 +48,39 @@ class HeadlessEditor : public PageHost {
     int shownPage = -1;
 };
 
+// A test of one page of the whole editor: its controls, a click as the user makes it, and the
+// rows the project writes.
+template <int Tab>
+class PageTest : public ::testing::Test {
+  protected:
+    // The reference database is the SQL text given.
+    explicit PageTest(std::string referenceSql = ReferenceSql())
+        : editor(dir.path(), std::move(referenceSql)) {}
+    void SetUp() override { ASSERT_EQ(editor.Initialize(), 0); }
+
+    Page& page() { return editor.dlg.page(Tab); }
+    Form& form() { return page().form(); }
+    void Click(int id) { UserClick(page(), id); }
+    SectionBuffers& Rows();
+
+    TempDir dir;
+    HeadlessEditor editor;
+};
+
 // The rows the editor's project writes, by table, composed as generation composes them (nothing
 // goes to disk). Records whose lookups named nothing go to `skipped`; without it there must be
 // none.
 SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* skipped = nullptr);
 
+// A localisation row as the files must hold it, spelled out here and not by the program.
+std::string Localized(const std::string& tag, const std::string& text);
+
 // The localisation rows of the records, without the four rows of the package itself.
 std::string RecordTexts(const SectionBuffers& rows);
+
+template <int Tab>
+SectionBuffers& PageTest<Tab>::Rows() {
+    return ComposedRows(editor);
+}
 
 }  // namespace vela::testing
