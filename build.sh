@@ -13,7 +13,7 @@ BUILD="$ROOT/build"
 
 PACKAGES="cmake ninja-build clang libclang-rt-14-dev pkg-config qt6-base-dev libicu-dev
 libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
-qt6-translations-l10n libxml2-dev"
+qt6-translations-l10n libxml2-dev libfontconfig-dev"
 
 install_missing() {
     missing=""

@@ -6,6 +6,9 @@
 #include "platform/messages.h"
 #include "store/project.h"
 
+#include <new>
+#include <system_error>
+
 namespace vela {
 namespace {
 
@@ -111,13 +114,35 @@ int CVelaDlg::Initialize() {
     return 0;
 }
 
+ReferenceRead ReadReference(const ReferenceOpener& open) {
+    ReferenceRead read;
+    try {
+        auto registries = std::make_unique<Registries>();
+        auto db = open ? open(read.error) : nullptr;
+        if (db && LoadReference(*db, *registries, read.error)) read.registries = std::move(registries);
+    } catch (const std::bad_alloc&) {
+        read.error = WithCause("无法读取参考数据库。", "内存不足");
+    }
+    if (!read.registries && read.error.empty()) read.error = "无法读取参考数据库。";
+    return read;
+}
+
+std::future<ReferenceRead> ReadReferenceAhead(ReferenceOpener open) {
+    try {
+        return std::async(std::launch::async,
+                          [open = std::move(open)] { return ReadReference(open); });
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 bool CVelaDlg::LoadRegistries(Registries& into) {
-    std::string error;
-    auto db = openReference_ ? openReference_(error) : nullptr;
-    if (!db || !LoadReference(*db, into, error)) {
-        messages_.Show(kAppCaption, error.empty() ? "无法读取参考数据库。" : error);
+    ReferenceRead read = readAhead_.valid() ? readAhead_.get() : ReadReference(openReference_);
+    if (!read.registries) {
+        messages_.Show(kAppCaption, read.error);
         return false;
     }
+    into = std::move(*read.registries);
     return true;
 }
 

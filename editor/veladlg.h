@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,9 +63,24 @@ struct StatusLine {
     std::string Printed() const;
 };
 
+using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
+
+// The registries read from a reference database, or why they could not be (registries empty).
+struct ReferenceRead {
+    std::unique_ptr<Registries> registries;
+    std::string error;
+};
+
+// Opens the reference database and reads it into new registries; never throws.
+ReferenceRead ReadReference(const ReferenceOpener& open);
+
+// Starts reading the reference on a thread of its own, so that it overlaps whatever the caller
+// does next (the window system's start). Invalid when no thread could be started.
+std::future<ReferenceRead> ReadReferenceAhead(ReferenceOpener open);
+
 class CVelaDlg : public ProjectWindow, public PageContext {
   public:
-    using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
+    using ReferenceOpener = vela::ReferenceOpener;
 
     CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
              std::filesystem::path projectPath = "vela.dat");
@@ -72,6 +88,9 @@ class CVelaDlg : public ProjectWindow, public PageContext {
 
     // The main window's own controls, positions in dialog units (370 x 274).
     static const DialogTemplate& MainTemplate();
+
+    // The reference as read ahead for Initialize; later loads (a new project) read afresh.
+    void UseReadAhead(std::future<ReferenceRead> read) { readAhead_ = std::move(read); }
 
     // Wiring by the view, before Initialize.
     void AttachMainForm(Form& form) { main_ = &form; }
@@ -129,6 +148,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     std::filesystem::path projectPath_;
     Registries registries_;
     std::unique_ptr<Registries> pendingRegistries_;  // read ahead by the new-project command
+    std::future<ReferenceRead> readAhead_;             // read ahead at start-up
     std::vector<std::unique_ptr<Page>> pages_;
     SharedLists lists_;
     std::unique_ptr<ProjectSession> session_;

@@ -10,8 +10,10 @@
 #include <QResource>
 #include <QTimer>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -19,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 
 #include "editor/qt/qt_message_sink.h"
 #include "editor/qt/vela_window.h"
@@ -157,6 +160,28 @@ void UseCjkFont() {
     QApplication::setFont(QFont(QString::fromLatin1(kCjkFamily), kFontPoints));
 }
 
+// Fontconfig reads its configuration and font caches once per process, when Qt measures the
+// first text. On a thread of its own that work overlaps the window system's start instead.
+class FontConfigWarmUp {
+  public:
+    FontConfigWarmUp() {
+        try {
+            thread_ = std::thread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // No thread: Qt reads the configuration itself when it needs it.
+        }
+    }
+    ~FontConfigWarmUp() { Finish(); }
+    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
+    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
+    void Finish() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 // Qt's own texts (OK, the folder dialog) in Chinese, where the translations are installed.
 void UseChineseQtTexts(QTranslator& translator) {
     if (translator.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
@@ -198,11 +223,20 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
         return 1;
     }
 
+    // The reference needs neither Qt nor the window: it is read while the window system starts.
+    vela::ReferenceOpener openReference = [reference = options.reference](std::string& why) {
+        return OpenReference(reference, why);
+    };
+    std::future<vela::ReferenceRead> readAhead = vela::ReadReferenceAhead(openReference);
+
+    FontConfigWarmUp fonts;
+
     // Our options are not Qt's: Qt sees only the program name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     VelaApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("vela"));
+    fonts.Finish();
     UseCjkFont();
     QTranslator translator;
     if (!scripted) UseChineseQtTexts(translator);
@@ -219,9 +253,8 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
 
     // The window is declared first so that it goes last: the dialog may still reach its forms.
     std::unique_ptr<vela::VelaWindow> window;
-    vela::CVelaDlg dlg(*messages, [reference = options.reference](std::string& why) {
-        return OpenReference(reference, why);
-    });
+    vela::CVelaDlg dlg(*messages, std::move(openReference));
+    if (readAhead.valid()) dlg.UseReadAhead(std::move(readAhead));
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
     app.setMessages(messages.get());

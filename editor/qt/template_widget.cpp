@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStringListModel>
 #include <QTabBar>
 #include <QToolButton>
@@ -34,6 +36,36 @@ using K = ControlKind;
 constexpr int kComboFieldHeight = 14;
 // Text of a label taller than two lines may wrap; a one-line label clips rather than wrap away.
 constexpr int kWrappingLabelHeight = 16;
+
+// A combo box whose dropped list is made when it is first opened: most lists of a page never
+// are, and making one costs more than the rest of the box.
+class TemplateCombo : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        if (!listReady_) {
+            listReady_ = true;
+            if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+            view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        }
+        QComboBox::showPopup();
+    }
+
+    // The template places the box; its lines, thousands at times, never size it.
+    QSize sizeHint() const override { return minimumSizeHint(); }
+    QSize minimumSizeHint() const override {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QFontMetrics metrics = fontMetrics();
+        return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                         QSize(metrics.averageCharWidth(), metrics.height()),
+                                         this);
+    }
+
+  private:
+    bool listReady_ = false;
+};
 
 }  // namespace
 
@@ -101,14 +133,10 @@ void TemplateWidget::Build() {
             }
             case K::Combo:
             case K::DropList: {
-                auto* combo = new QComboBox(this);
+                auto* combo = new TemplateCombo(this);
                 // A plain string model fills thousands of lines in one reset.
                 built.lines = new QStringListModel(combo);
                 combo->setModel(built.lines);
-                combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-                if (auto* view = qobject_cast<QListView*>(combo->view()))
-                    view->setUniformItemSizes(true);
-                combo->view()->setEditTriggers(QAbstractItemView::NoEditTriggers);
                 if (c.kind == K::Combo) {
                     combo->setEditable(true);
                     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -201,6 +229,8 @@ void TemplateWidget::Build() {
                 break;
             }
         }
+        // Placed before it is shown: a widget shown unplaced first sizes itself to its contents.
+        built.widget->setGeometry(controlRect(c, 1.0));
         built.widget->setVisible(c.visible);
         built.widget->setEnabled(c.enabled);
         if (c.kind == K::CheckBox || c.kind == K::Radio)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <utility>
+#include <vector>
+
 #include "tests/support/headless.h"
 
 namespace vela {
@@ -209,6 +213,46 @@ TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {
     ASSERT_EQ(blocked.texts().size(), 1u);
     EXPECT_EQ(testing::FirstLine(blocked.texts()[0]), "打开工程失败！");
     EXPECT_NE(blocked.texts()[0].find("文件夹"), std::string::npos) << blocked.texts()[0];
+}
+
+TEST(MainWindowStartTest, TheStartTakesTheReferenceReadAhead) {
+    TempDir dir;
+    HeadlessEditor editor(dir.path());
+    testing::ReferenceSizes sizes;
+    sizes.building = 5;
+    const std::string ahead = testing::ReferenceSql(sizes);
+    editor.dlg.UseReadAhead(ReadReferenceAhead(
+        [ahead](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+            return SqliteReference::FromSql(ahead, error, "ahead.sql");
+        }));
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(editor.dlg.registries().building.count(), 5);
+    EXPECT_EQ(editor.page(0).itemCount(1025), 6);
+
+    // A new project reads the reference again, as it stands then.
+    editor.dlg.OnMainAction(kButtonNewProject, UserAction::Click);
+    EXPECT_EQ(editor.dlg.registries().building.count(), 3);
+}
+
+TEST(MainWindowStartTest, AFailedReadAheadEndsTheStartWithItsReason) {
+    const std::vector<std::pair<ReferenceOpener, std::string>> cases = {
+        {[](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+             error = "ahead.sql: no such file";
+             return nullptr;
+         },
+         "ahead.sql: no such file"},
+        {[](std::string&) -> std::unique_ptr<ReferenceDatabase> { throw std::bad_alloc(); },
+         "无法读取参考数据库。\n内存不足"},
+        {nullptr, "无法读取参考数据库。"},
+    };
+    for (const auto& [opener, text] : cases) {
+        TempDir dir;
+        HeadlessEditor editor(dir.path());
+        editor.dlg.UseReadAhead(ReadReferenceAhead(opener));
+        EXPECT_EQ(editor.Initialize(), 1) << text;
+        EXPECT_EQ(editor.texts(), std::vector<std::string>{text});
+        EXPECT_FALSE(std::filesystem::exists(dir / "vela.dat"));
+    }
 }
 
 }  // namespace
