@@ -12,7 +12,7 @@ ROOT=$(pwd)
 BUILD="$ROOT/build"
 
 PACKAGES="cmake ninja-build clang libclang-rt-14-dev pkg-config qt6-base-dev libicu-dev
-libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk
+libsqlite3-dev sqlite3 libgtest-dev libgmock-dev libbenchmark-dev fonts-wqy-microhei
 qt6-translations-l10n libxml2-dev libfontconfig-dev"
 
 install_missing() {
