@@ -1,13 +1,13 @@
 #include "editor/veladlg.h"
 
+#include <exception>
+#include <new>
+
 #include "editor/kinds.h"
 #include "generator/package.h"
 #include "generator/record_codec.h"
 #include "platform/messages.h"
 #include "store/project.h"
-
-#include <new>
-#include <system_error>
 
 namespace vela {
 namespace {
@@ -119,7 +119,8 @@ ReferenceRead ReadReference(const ReferenceOpener& open) {
     try {
         auto registries = std::make_unique<Registries>();
         auto db = open ? open(read.error) : nullptr;
-        if (db && LoadReference(*db, *registries, read.error)) read.registries = std::move(registries);
+        if (db && LoadReference(*db, *registries, read.error))
+            read.registries = std::move(registries);
     } catch (const std::bad_alloc&) {
         read.error = WithCause("无法读取参考数据库。", "内存不足");
     }
@@ -131,8 +132,8 @@ std::future<ReferenceRead> ReadReferenceAhead(ReferenceOpener open) {
     try {
         return std::async(std::launch::async,
                           [open = std::move(open)] { return ReadReference(open); });
-    } catch (const std::system_error&) {
-        return {};
+    } catch (const std::exception&) {
+        return {};  // no thread: Initialize reads the reference itself
     }
 }
 

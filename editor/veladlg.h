@@ -148,7 +148,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     std::filesystem::path projectPath_;
     Registries registries_;
     std::unique_ptr<Registries> pendingRegistries_;  // read ahead by the new-project command
-    std::future<ReferenceRead> readAhead_;             // read ahead at start-up
+    std::future<ReferenceRead> readAhead_;           // read ahead at start-up
     std::vector<std::unique_ptr<Page>> pages_;
     SharedLists lists_;
     std::unique_ptr<ProjectSession> session_;

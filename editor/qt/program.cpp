@@ -1,6 +1,8 @@
 // The program: vela [--reference PATH] [--script FILE]
 #include "editor/qt/program.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include <QResource>
 #include <QTimer>
 #include <QTranslator>
-#include <fontconfig/fontconfig.h>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -168,7 +169,7 @@ class FontConfigWarmUp {
     FontConfigWarmUp() {
         try {
             thread_ = std::thread([] { FcInit(); });
-        } catch (const std::system_error&) {
+        } catch (const std::exception&) {
             // No thread: Qt reads the configuration itself when it needs it.
         }
     }

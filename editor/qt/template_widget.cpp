@@ -17,9 +17,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStringListModel>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
@@ -59,8 +59,7 @@ class TemplateCombo : public QComboBox {
         initStyleOption(&option);
         const QFontMetrics metrics = fontMetrics();
         return style()->sizeFromContents(QStyle::CT_ComboBox, &option,
-                                         QSize(metrics.averageCharWidth(), metrics.height()),
-                                         this);
+                                         QSize(metrics.averageCharWidth(), metrics.height()), this);
     }
 
   private:

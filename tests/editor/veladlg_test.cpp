@@ -221,8 +221,8 @@ TEST(MainWindowStartTest, TheStartTakesTheReferenceReadAhead) {
     testing::ReferenceSizes sizes;
     sizes.building = 5;
     const std::string ahead = testing::ReferenceSql(sizes);
-    editor.dlg.UseReadAhead(ReadReferenceAhead(
-        [ahead](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+    editor.dlg.UseReadAhead(
+        ReadReferenceAhead([ahead](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
             return SqliteReference::FromSql(ahead, error, "ahead.sql");
         }));
     ASSERT_EQ(editor.Initialize(), 0);
