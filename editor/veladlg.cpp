@@ -123,6 +123,8 @@ ReferenceRead ReadReference(const ReferenceOpener& open) {
             read.registries = std::move(registries);
     } catch (const std::bad_alloc&) {
         read.error = WithCause("无法读取参考数据库。", "内存不足");
+    } catch (const std::exception& e) {
+        read.error = WithCause("无法读取参考数据库。", e.what());
     }
     if (!read.registries && read.error.empty()) read.error = "无法读取参考数据库。";
     return read;
