@@ -17,4 +17,18 @@ void RemoveSelectedLine(Form& form, int list) {
     if (line >= 0) form.removeItem(list, line);
 }
 
+bool ClickLineButtons(Form& form, std::span<const LineButtons> pairs, int id) {
+    for (const LineButtons& pair : pairs) {
+        if (id == pair.add) {
+            AddChosenLine(form, pair.choice, pair.list, pair.noneFirst);
+            return true;
+        }
+        if (id == pair.remove) {
+            RemoveSelectedLine(form, pair.list);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace vela

@@ -4,6 +4,8 @@
 // line selected does nothing.
 #pragma once
 
+#include <span>
+
 #include "platform/form.h"
 
 namespace vela {
@@ -13,5 +15,18 @@ namespace vela {
 void AddChosenLine(Form& form, int choice, int list, bool noneFirst = true);
 // Removes the selected line of `list`, if there is one.
 void RemoveSelectedLine(Form& form, int list);
+
+// The two buttons beside a list: `add` appends the line chosen in `choice`, `remove` takes out
+// the list's selected line.
+struct LineButtons {
+    int add;
+    int remove;
+    int choice;
+    int list;
+    bool noneFirst = true;
+};
+
+// Runs a click on a button of one of `pairs`; false when `id` is none of their buttons.
+bool ClickLineButtons(Form& form, std::span<const LineButtons> pairs, int id);
 
 }  // namespace vela

@@ -20,6 +20,11 @@ constexpr int kAddTag = 1003;
 constexpr int kRemoveTag = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1013;
+constexpr LineButtons kLineButtons[] = {
+    {kAddModifier, kRemoveModifier, kTrait, kModifiers},  // "无" is no modifier
+    // Every line of the tag list is a tag, the first included.
+    {kAddTag, kRemoveTag, kTag, kTags, false},
+};
 
 // The boxes whose edit holds a value, with their labels and places. An edit shows its default
 // text and is disabled until its box is ticked.
@@ -169,28 +174,14 @@ const DialogTemplate& DLG_DanWei::Template() {
 DLG_DanWei::DLG_DanWei(PageContext& context) : Page(Template(), context) {}
 
 void DLG_DanWei::OnUserAction(int id, UserAction action, int /*line*/) {
-    if (action != UserAction::Click) return;
     Form& f = form();
+    if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
     switch (id) {
         case kConfirm:
             OnConfirm();
             return;
         case kReset:
             Reset();
-            return;
-        case kAddModifier:
-            // "无" is no modifier.
-            AddChosenLine(f, kTrait, kModifiers);
-            return;
-        case kRemoveModifier:
-            RemoveSelectedLine(f, kModifiers);
-            return;
-        case kAddTag:
-            // Every line of the tag list is a tag, the first included.
-            AddChosenLine(f, kTag, kTags, false);
-            return;
-        case kRemoveTag:
-            RemoveSelectedLine(f, kTags);
             return;
     }
     // A value's edit can be typed into while its box is ticked; its text stays either way.

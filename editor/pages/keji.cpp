@@ -19,6 +19,10 @@ constexpr int kAddTrait = 1003;
 constexpr int kRemoveTrait = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1024;
+constexpr LineButtons kLineButtons[] = {
+    {kAddPrerequisite, kRemovePrerequisite, kPrereqChoice, kPrereqLines},
+    {kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines},
+};
 
 // Where the edits and lists start: in the left column, and in the boost group.
 constexpr int kLeftField = 62;
@@ -176,25 +180,13 @@ void DLG_KeJi::OnUserAction(int id, UserAction action, int /*line*/) {
         if (id == kBoostClass) ApplyBoostClass();
         return;
     }
-    if (action != UserAction::Click) return;
+    if (action != UserAction::Click || ClickLineButtons(form(), kLineButtons, id)) return;
     switch (id) {
         case kTechnologyMode:
             SwitchMode(0);
             break;
         case kCivicMode:
             SwitchMode(1);
-            break;
-        case kAddPrerequisite:
-            AddChosenLine(form(), kPrereqChoice, kPrereqLines);
-            break;
-        case kRemovePrerequisite:
-            RemoveSelectedLine(form(), kPrereqLines);
-            break;
-        case kAddTrait:
-            AddChosenLine(form(), kTraitChoice, kTraitLines);
-            break;
-        case kRemoveTrait:
-            RemoveSelectedLine(form(), kTraitLines);
             break;
         case kConfirm:
             OnConfirm();

@@ -23,6 +23,7 @@ constexpr int kAiSystem = 1028;
 constexpr int kAiItem = 1029;
 constexpr int kAiValue = 1030;
 constexpr int kRemoveAiLine = 1033;
+constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTrait, kTraitLines}};
 
 constexpr int kYieldSystem = 3;
 // Where the items of each system come from; the yields are a fixed list.
@@ -164,7 +165,7 @@ void DLG_LingXiu::OnUserAction(int id, UserAction action, int line) {
         if (id == kAiSystem) ShowSystemItems(line);
         return;
     }
-    if (action != UserAction::Click) return;
+    if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
     switch (id) {
         case kConfirm:
             OnConfirm();
@@ -177,12 +178,6 @@ void DLG_LingXiu::OnUserAction(int id, UserAction action, int line) {
             return;
         case kRemoveAiLine:
             RemoveSelectedLine(f, kAiLines);
-            return;
-        case kAddTrait:
-            AddChosenLine(f, kTrait, kTraitLines);
-            return;
-        case kRemoveTrait:
-            RemoveSelectedLine(f, kTraitLines);
             return;
     }
 }

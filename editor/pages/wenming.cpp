@@ -17,6 +17,8 @@ constexpr int kRemoveTrait = 1002;
 constexpr int kConfirm = 1003;
 constexpr int kReset = 1004;
 constexpr int kTrait = 1015;
+// "无" adds nothing; the same trait may stand on several lines.
+constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTrait, kTraitLines}};
 
 // A start bias: its box enables the controls of its line.
 struct Bias {
@@ -114,21 +116,14 @@ const DialogTemplate& DLG_WenMing::Template() {
 DLG_WenMing::DLG_WenMing(PageContext& context) : Page(Template(), context) {}
 
 void DLG_WenMing::OnUserAction(int id, UserAction action, int /*line*/) {
-    if (action != UserAction::Click) return;
     Form& f = form();
+    if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
     switch (id) {
         case kConfirm:
             OnConfirm();
             return;
         case kReset:
             Reset();
-            return;
-        case kAddTrait:
-            // "无" adds nothing; the same trait may stand on several lines.
-            AddChosenLine(f, kTrait, kTraitLines);
-            return;
-        case kRemoveTrait:
-            RemoveSelectedLine(f, kTraitLines);
             return;
     }
     for (const Bias& b : kBiases) {

@@ -17,6 +17,7 @@ constexpr int kAddTrait = 1001;
 constexpr int kRemoveTrait = 1002;
 constexpr int kConfirm = 1003;
 constexpr int kReset = 1004;
+constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines}};
 
 }  // namespace
 
@@ -72,14 +73,8 @@ const DialogTemplate& DLG_XinTiao::Template() {
 DLG_XinTiao::DLG_XinTiao(PageContext& context) : Page(Template(), context) {}
 
 void DLG_XinTiao::OnUserAction(int id, UserAction action, int /*line*/) {
-    if (action != UserAction::Click) return;
+    if (action != UserAction::Click || ClickLineButtons(form(), kLineButtons, id)) return;
     switch (id) {
-        case kAddTrait:
-            AddChosenLine(form(), kTraitChoice, kTraitLines);
-            break;
-        case kRemoveTrait:
-            RemoveSelectedLine(form(), kTraitLines);
-            break;
         case kConfirm:
             OnConfirm();
             break;

@@ -16,6 +16,7 @@ constexpr int kAddTrait = 1003;
 constexpr int kRemoveTrait = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1030;
+constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines}};
 
 constexpr int kLeftField = 62;
 constexpr int kRightField = 295;
@@ -117,7 +118,7 @@ void DLG_ZhengCe::Shown() {
 }
 
 void DLG_ZhengCe::OnUserAction(int id, UserAction action, int /*line*/) {
-    if (action != UserAction::Click) return;
+    if (action != UserAction::Click || ClickLineButtons(form(), kLineButtons, id)) return;
     switch (id) {
         case kPolicyMode:
         case kGovernmentMode:
@@ -126,12 +127,6 @@ void DLG_ZhengCe::OnUserAction(int id, UserAction action, int /*line*/) {
         case kDiplomaticBox:
         case kWildcardBox:
             ApplyKind();
-            break;
-        case kAddTrait:
-            AddChosenLine(form(), kTraitChoice, kTraitLines);
-            break;
-        case kRemoveTrait:
-            RemoveSelectedLine(form(), kTraitLines);
             break;
         case kConfirm:
             OnConfirm();
