@@ -58,11 +58,7 @@ TEST_F(BuildingTest, DefaultBuildingStoresOnlyItsStrings) {
               "\t\t\t<Text>港口2</Text>\r\n\t\t</Replace>\r\n"
               "\t\t<Replace Tag=\"LOC_BUILDING_Harbor2_DESCRIPTION\" Language=\"zh_Hans_CN\">\r\n"
               "\t\t\t<Text>描述</Text>\r\n\t\t</Replace>\r\n");
-    for (int s = 0; s < kSectionCount; ++s) {
-        const auto section = static_cast<Section>(s);
-        if (section != Section::Buildings && section != Section::Types)
-            EXPECT_EQ(rows[section], "") << SectionBuffers::Name(section);
-    }
+    testing::ExpectOnlySections(rows, {Section::Buildings, Section::Types});
     // Registered after the three reference buildings; the page is reset.
     EXPECT_EQ(editor.dlg.registries().building.At(4)->type, "BUILDING_Harbor2");
     EXPECT_EQ(page().items(1025).back(), "港口2");

@@ -77,12 +77,7 @@ TEST_F(UnitTest, DefaultUnit) {
                                               Localized("LOC_UNIT_Knight2_DESCRIPTION", "描述") +
                                               Localized("LOC_ABILITY_Knight2_NAME", "") +
                                               Localized("LOC_ABILITY_Knight2_DESCRIPTION", ""));
-    for (int s = 0; s < kSectionCount; ++s) {
-        const auto section = static_cast<Section>(s);
-        if (section != Section::Units && section != Section::Types &&
-            section != Section::UnitAbilities)
-            EXPECT_EQ(rows[section], "") << SectionBuffers::Name(section);
-    }
+    testing::ExpectOnlySections(rows, {Section::Units, Section::Types, Section::UnitAbilities});
     EXPECT_EQ(editor.dlg.registries().unit.At(4)->type, "UNIT_Knight2");
     EXPECT_EQ(form().items(1021).back(), "骑士2");
     EXPECT_EQ(form().items(1059).back(), "骑士2");

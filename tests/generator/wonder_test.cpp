@@ -56,11 +56,7 @@ TEST_F(WonderTest, DefaultWonderStoresOnlyItsStringsAndIsABuilding) {
               "\t\t\t<Text>描述</Text>\r\n\t\t</Replace>\r\n"
               "\t\t<Replace Tag=\"LOC_BUILDING_Tower2_QUOTE\" Language=\"zh_Hans_CN\">\r\n"
               "\t\t\t<Text>引用</Text>\r\n\t\t</Replace>\r\n");
-    for (int s = 0; s < kSectionCount; ++s) {
-        const auto section = static_cast<Section>(s);
-        if (section != Section::Buildings && section != Section::Types)
-            EXPECT_EQ(rows[section], "") << SectionBuffers::Name(section);
-    }
+    testing::ExpectOnlySections(rows, {Section::Buildings, Section::Types});
     // Wonders share the building registry: every building list offers it.
     EXPECT_EQ(editor.dlg.registries().building.At(4)->type, "BUILDING_Tower2");
     EXPECT_EQ(editor.page(0).items(1023).back(), "高塔2");

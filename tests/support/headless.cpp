@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "generator/package.h"
 
 namespace vela::testing {
@@ -49,6 +51,14 @@ SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* s
 std::string Localized(const std::string& tag, const std::string& text) {
     return "\t\t<Replace Tag=\"" + tag + "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>" + text +
            "</Text>\r\n\t\t</Replace>\r\n";
+}
+
+void ExpectOnlySections(const SectionBuffers& rows, std::initializer_list<Section> filled) {
+    for (int s = 0; s < kSectionCount; ++s) {
+        const auto section = static_cast<Section>(s);
+        if (std::find(filled.begin(), filled.end(), section) == filled.end())
+            EXPECT_EQ(rows[section], "") << SectionBuffers::Name(section);
+    }
 }
 
 std::string RecordTexts(const SectionBuffers& rows) {

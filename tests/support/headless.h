@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,9 @@ std::string Localized(const std::string& tag, const std::string& text);
 
 // The localisation rows of the records, without the four rows of the package itself.
 std::string RecordTexts(const SectionBuffers& rows);
+
+// Every section of `rows` but the `filled` ones is empty.
+void ExpectOnlySections(const SectionBuffers& rows, std::initializer_list<Section> filled);
 
 template <int Tab>
 SectionBuffers& PageTest<Tab>::Rows() {
