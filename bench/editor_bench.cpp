@@ -19,7 +19,7 @@ void BM_SaveAndRefillHeadless(benchmark::State& state) {
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (editor->dlg.registries().building.IsFull()) {
+        if (editor->dlg.registries().Get(RegistryNamed("Building")).IsFull()) {
             editor->dlg.OnMainAction(kButtonNewProject, UserAction::Click);
         }
         Form& page = editor->page(0);
@@ -39,7 +39,7 @@ void BM_Generate1000Buildings(benchmark::State& state) {
     testing::LoadTestReference(registries, testing::GameSizes(900));
     std::vector<RecordBlock> blocks;
     for (int i = 0; i < 1000; ++i) {
-        blocks.push_back(testing::MakeBlock(RecordKind::Building, i, [&](PayloadWriter& w) {
+        blocks.push_back(testing::MakeBlock(KindOf("建筑"), i, [&](PayloadWriter& w) {
             w.PutString("Building" + std::to_string(i));
             w.PutString("建筑" + std::to_string(i));
             w.PutString("一段中文描述，说明这座建筑的作用。");
@@ -55,7 +55,7 @@ void BM_Generate1000Buildings(benchmark::State& state) {
         CProject::FromBytes(Kinds(), testing::FileOf(blocks), registries, messages, nullptr);
     const ModIdentity identity{"Bench", "作者", "描述", dir.path().string(), "名称"};
     for (auto _ : state) {
-        const GenerateResult result = project->Generate(identity);
+        const GenerateResult result = Generate(*project, identity);
         if (result.code != GenerateResult::Written) state.SkipWithError(result.message.c_str());
     }
 }

@@ -33,14 +33,14 @@ void BM_SaveAndRefillWidgets(benchmark::State& state) {
     VelaWindow window(dlg);
     if (dlg.Initialize() != 0) state.SkipWithError("start-up failed");
     // Every page's widgets present, as after a user has opened every tab.
-    for (int i = 0; i < kPageCount; ++i) window.pageWidget(i);
+    for (int i = 0; i < dlg.pageCount(); ++i) window.pageWidget(i);
     // A game-size reference fills some registries at the start, which is said once.
     messages.messages.clear();
     int saved = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // 900 reference buildings leave room for 100 saves before a new project.
-        if (dlg.registries().building.IsFull())
+        if (dlg.registries().Get(RegistryNamed("Building")).IsFull())
             dlg.OnMainAction(kButtonNewProject, UserAction::Click);
         Form& page = dlg.page(0).form();
         page.setText(1006, "B" + std::to_string(saved++));

@@ -99,7 +99,7 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
     for (auto _ : state) {
         auto db = SqliteReference::Open(path, error);
         if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(registries.trait.count());
+        benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
     }
     std::filesystem::remove_all(dir);
 }

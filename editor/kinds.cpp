@@ -1,7 +1,9 @@
 // The table of kinds: the one place that lists the record kinds, in tab order (a kind's number is
-// the index of the tab whose page edits it). A kind is added here, by its description (codec),
-// its row writer and its page; nothing else in the program names a kind.
+// its line, the index of the tab whose page edits it). A kind is added here, by its description
+// (codec), its row writer and its page; nothing else in the program names a kind.
 #include "editor/kinds.h"
+
+#include <vector>
 
 #include "editor/pages/danwei.h"
 #include "editor/pages/jianzhu.h"
@@ -28,25 +30,22 @@
 namespace vela {
 namespace {
 
-using R = RegistryId;
-using K = RecordKind;
-
 // What a new type is registered as, by kind.
-constexpr Registration kBuildings{R::Building, "BUILDING_",
+constexpr Registration kBuildings{RegistryNamed("Building"), "BUILDING_",
                                   "超出本软件所能容纳的建筑和奇观数量，请新建工程或手动添加！"};
-constexpr Registration kTechnologies{R::Technology, "TECH_",
+constexpr Registration kTechnologies{RegistryNamed("Technology"), "TECH_",
                                      "超出本软件所能容纳的科技数量，请新建工程或手动添加！"};
-constexpr Registration kCivics{R::Civic, "CIVIC_",
+constexpr Registration kCivics{RegistryNamed("Civic"), "CIVIC_",
                                "超出本软件所能容纳的市政数量，请新建工程或手动添加！"};
-constexpr Registration kUnits{R::Unit, "UNIT_",
+constexpr Registration kUnits{RegistryNamed("Unit"), "UNIT_",
                               "超出本软件所能容纳的单位数量，请新建工程或手动添加！"};
-constexpr Registration kCivilizations{R::Civilization, "CIVILIZATION_",
+constexpr Registration kCivilizations{RegistryNamed("Civilization"), "CIVILIZATION_",
                                       "超出本软件所能容纳的文明数量，请新建工程或手动添加！"};
-constexpr Registration kPolicies{R::Policy, "POLICY_",
+constexpr Registration kPolicies{RegistryNamed("Policy"), "POLICY_",
                                  "超出本软件所能容纳的政策数量，请新建工程或手动添加！"};
-constexpr Registration kRequirementSets{R::RequirementSet, "",
+constexpr Registration kRequirementSets{RegistryNamed("RequirementSet"), "",
                                         "超出本软件所能容纳的条件数量，请新建工程或手动添加！"};
-constexpr Registration kTraits{R::Trait, "",
+constexpr Registration kTraits{RegistryNamed("Trait"), "",
                                "超出本软件所能容纳的特性数量，请新建工程或手动添加！"};
 
 constexpr OverflowText kTraitOverflow{"特性过于复杂", "您添加的特性过多或过于复杂，请精简后再试！"};
@@ -55,81 +54,110 @@ constexpr OverflowText kRequirementOverflow{"条件过于复杂",
 
 }  // namespace
 
-const KindTable& Kinds() {
-    static const KindTable table = {{
-        {.kind = K::Building,
-         .caption = "建筑",
+KindTable Kinds() {
+    static const KindSpec table[] = {
+        {.caption = "建筑",
          .registers = kBuildings,
          .codec = &kBuildingCodec,
          .write = &WriteBuildingRows,
-         .page = &MakePage<DLG_JianZhu>},
-        {.kind = K::Wonder,
-         .caption = "奇观",
+         .page = &kJianZhuPage},
+        {.caption = "奇观",
          .registers = kBuildings,
          .codec = &kWonderCodec,
          .write = &WriteWonderRows,
-         .page = &MakePage<DLG_QiGuan>},
-        {.kind = K::Civilization,
-         .caption = "文明",
+         .page = &kQiGuanPage},
+        {.caption = "文明",
          .registers = kCivilizations,
          .traitTail = true,
          .overflow = kTraitOverflow,
          .codec = &kCivilizationCodec,
          .write = &WriteCivilizationRows,
-         .page = &MakePage<DLG_WenMing>},
-        {.kind = K::Leader,
-         .caption = "领袖",
+         .page = &kWenMingPage},
+        {.caption = "领袖",
          .traitTail = true,
          .overflow = kTraitOverflow,
          .codec = &kLeaderCodec,
          .write = &WriteLeaderRows,
-         .page = &MakePage<DLG_LingXiu>},
-        {.kind = K::TechCivic,
-         .caption = "科技市政",
+         .page = &kLingXiuPage},
+        {.caption = "科技市政",
          .leadingFlag = true,
          .registers = kTechnologies,
          .registersFlagged = kCivics,
          .codec = &kTechCivicCodec,
          .write = &WriteTechCivicRows,
-         .page = &MakePage<DLG_KeJi>},
-        {.kind = K::Unit,
-         .caption = "单位",
+         .page = &kKeJiPage},
+        {.caption = "单位",
          .registers = kUnits,
          .codec = &kUnitCodec,
          .write = &WriteUnitRows,
-         .page = &MakePage<DLG_DanWei>},
+         .page = &kDanWeiPage},
         // A government (flag not 0) is not registered.
-        {.kind = K::PolicyGovernment,
-         .caption = "政体政策",
+        {.caption = "政体政策",
          .leadingFlag = true,
          .registers = kPolicies,
          .codec = &kPolicyGovernmentCodec,
          .write = &WritePolicyGovernmentRows,
-         .page = &MakePage<DLG_ZhengCe>},
-        {.kind = K::BeliefReligion,
-         .caption = "信条",
+         .page = &kZhengCePage},
+        {.caption = "信条",
          .codec = &kBeliefReligionCodec,
          .write = &WriteBeliefReligionRows,
-         .page = &MakePage<DLG_XinTiao>},
-        {.kind = K::CivilizationPicture, .caption = "文明图", .page = &MakePage<DLG_WenMingTu>},
-        {.kind = K::LeaderPicture, .caption = "领袖图", .page = &MakePage<DLG_LingXiuTu>},
-        {.kind = K::UnitPicture, .caption = "单位图", .page = &MakePage<DLG_DanWeiTu>},
-        {.kind = K::OtherPicture, .caption = "其他图", .page = &MakePage<DLG_QiTaTu>},
-        {.kind = K::RequirementSet,
-         .caption = "条件",
+         .page = &kXinTiaoPage},
+        {.caption = "文明图", .page = &kWenMingTuPage},
+        {.caption = "领袖图", .page = &kLingXiuTuPage},
+        {.caption = "单位图", .page = &kDanWeiTuPage},
+        {.caption = "其他图", .page = &kQiTaTuPage},
+        {.caption = "条件",
          .registers = kRequirementSets,
          .overflow = kRequirementOverflow,
          .codec = &kRequirementSetCodec,
          .write = &WriteRequirementSetRows,
-         .page = &MakePage<DLG_TiaoJian>},
-        {.kind = K::Trait,
-         .caption = "特性",
+         .page = &kTiaoJianPage},
+        {.caption = "特性",
          .registers = kTraits,
          .codec = &kTraitCodec,
          .write = &WriteTraitRows,
-         .page = &MakePage<DLG_TeXing>},
-    }};
+         .page = &kTeXingPage},
+    };
     return table;
+}
+
+RecordKind KindOf(std::string_view caption) {
+    const KindTable kinds = Kinds();
+    std::size_t k = 0;
+    while (k < kinds.size() && kinds[k].caption != caption) ++k;
+    return static_cast<RecordKind>(k);
+}
+
+namespace {
+
+// The template of a kind's page: a combo box that holds a field of the record shows the list the
+// field stands for, as the description gives it.
+DialogTemplate WithFieldLists(const KindSpec& spec) {
+    DialogTemplate dialog = spec.page->dialog();
+    if (!spec.codec) return dialog;
+    for (const ControlUse& use : spec.codec->Uses()) {
+        if (!use.source.filled()) continue;
+        for (ControlTemplate& c : dialog.controls)
+            if (c.id == use.id) c.source = use.source;
+    }
+    return dialog;
+}
+
+}  // namespace
+
+const DialogTemplate& PageTemplate(RecordKind kind) {
+    // Made once each; the pages and every fresh copy of one refer to them.
+    static const std::vector<DialogTemplate> templates = [] {
+        std::vector<DialogTemplate> all;
+        for (const KindSpec& spec : Kinds()) all.push_back(WithFieldLists(spec));
+        return all;
+    }();
+    return templates[static_cast<std::size_t>(kind)];
+}
+
+std::unique_ptr<Page> CreatePage(RecordKind kind, PageContext& context) {
+    const KindSpec& spec = *SpecOf(Kinds(), kind);
+    return spec.page->make({PageTemplate(kind), kind, *spec.page, context});
 }
 
 void ShowRecordOnPage(Page& page, const KindSpec& spec, const RecordBlock& block) {

@@ -69,7 +69,8 @@ class Runner {
             MainCommand(sub, args);
         } else if (command == "tab") {
             const int n = NumberOrFail(rest, "tab");
-            if (n >= kPageCount) throw ScriptFailure{"tab " + std::to_string(n) + " out of range"};
+            if (n >= dlg_.pageCount())
+                throw ScriptFailure{"tab " + std::to_string(n) + " out of range"};
             dlg_.mainForm().select(kTabStrip, n);
             dlg_.OnMainAction(kTabStrip, UserAction::Select, n);
         } else if (command == "drop") {

@@ -31,7 +31,8 @@ std::vector<std::string_view> TabCaptions() {
 
 std::vector<std::unique_ptr<Page>> CreatePages(PageContext& context) {
     std::vector<std::unique_ptr<Page>> pages;
-    for (const KindSpec& spec : Kinds()) pages.push_back(spec.page(context));
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        pages.push_back(CreatePage(static_cast<RecordKind>(k), context));
     return pages;
 }
 
@@ -76,7 +77,8 @@ CVelaDlg::CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
     : messages_(messages),
       openReference_(std::move(openReference)),
       projectPath_(std::move(projectPath)),
-      pages_(CreatePages(*this)) {}
+      pages_(CreatePages(*this)),
+      baselines_(pages_.size()) {}
 
 CVelaDlg::~CVelaDlg() {
     CloseProject();
@@ -96,7 +98,7 @@ int CVelaDlg::Initialize() {
         Finish(1);
         return 1;
     }
-    if (const auto full = FullReferenceTables(registries_); !full.empty()) {
+    if (const auto full = FullReferenceTables(registries_, Kinds()); !full.empty()) {
         std::string tables;
         for (const std::string& table : full) tables += (tables.empty() ? "" : "\n") + table;
         messages_.Show(kAppCaption,
@@ -111,6 +113,7 @@ int CVelaDlg::Initialize() {
         Finish(code);
         return code;
     }
+    SetCommandButtons();
     return 0;
 }
 
@@ -150,8 +153,7 @@ bool CVelaDlg::LoadRegistries(Registries& into) {
 }
 
 void CVelaDlg::ResetPages() {
-    for (int id : {kButtonDelete, kButtonGenerate, kButtonPrevious, kButtonNext})
-        EnableButton(id, false);
+    SetCommandButtons();
     EnableButton(kButtonExit, true);
     EnableButton(kButtonNewProject, true);
     ShowPage(0);
@@ -179,21 +181,36 @@ void CVelaDlg::RefillLists() {
     for (auto& p : pages_) {
         if (!p->attached()) continue;
         for (const ControlTemplate& c : p->dialog().controls) {
-            if (c.source.kind != ListSource::None)
-                p->form().shareLines(c.id, lists_.Lines(c.source, registries_));
+            if (c.source.filled()) p->form().shareLines(c.id, lists_.Lines(c.source, registries_));
         }
     }
     for (auto& p : pages_)
         if (p->attached()) p->Reset();
-    for (int i = 0; i < kPageCount; ++i) MarkShown(i);
+    for (int i = 0; i < pageCount(); ++i) MarkShown(i);
 }
 
 void CVelaDlg::EnableButton(int id, bool enabled) {
     if (main_) main_->setEnabled(id, enabled);
 }
 
+void CVelaDlg::SetCommandButtons(int command) {
+    const CProject* p = project();
+    const bool any = p && !p->empty();
+    // Nothing to move to: New and Next still hand the arrow to Previous, and Previous to Next.
+    if (any ||
+        (command != kButtonNewRecord && command != kButtonPrevious && command != kButtonNext))
+        emptyArrow_ = 0;
+    else
+        emptyArrow_ = command == kButtonPrevious ? kButtonNext : kButtonPrevious;
+    EnableButton(kButtonDelete, any);
+    EnableButton(kButtonGenerate, any);
+    EnableButton(kButtonPrevious, any ? p->cursor() == p->count() || p->cursor() > 0
+                                      : emptyArrow_ == kButtonPrevious);
+    EnableButton(kButtonNext, any ? p->cursor() < p->count() : emptyArrow_ == kButtonNext);
+}
+
 void CVelaDlg::ShowPage(int kind) {
-    if (kind < 0 || kind >= kPageCount) return;
+    if (kind < 0 || kind >= pageCount()) return;
     currentPage_ = kind;
     if (main_) main_->select(kTabStrip, kind);
     if (host_) host_->ShowOnlyPage(kind);
@@ -223,6 +240,7 @@ std::string CVelaDlg::RecordName(const RecordBlock& block) const {
 
 void CVelaDlg::Saved(int /*position*/, const RecordBlock& block) {
     lastAction_ = "已保存：" + RecordName(block);
+    SetCommandButtons();
 }
 
 namespace {
@@ -267,10 +285,9 @@ bool CVelaDlg::ShownPageModified() {
     ControlModel form;
     BuildControlModel(shown.dialog(), form);
     for (const ControlTemplate& c : shown.dialog().controls) {
-        if (c.source.kind != ListSource::None)
-            form.shareLines(c.id, lists_.Lines(c.source, registries_));
+        if (c.source.filled()) form.shareLines(c.id, lists_.Lines(c.source, registries_));
     }
-    std::unique_ptr<Page> fresh = Kinds()[static_cast<std::size_t>(currentPage_)].page(*this);
+    std::unique_ptr<Page> fresh = CreatePage(static_cast<RecordKind>(currentPage_), *this);
     fresh->Attach(form);
     fresh->Reset();
     return now != EnteredState(fresh->dialog(), form);
@@ -314,8 +331,10 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
         case kButtonDelete:
             if (p && !p->empty()) {
                 const int removed = std::min(p->cursor(), p->count() - 1);
-                if (p->Remove() == 1)
+                if (p->Remove() == 1) {
                     lastAction_ = "已删除第 " + std::to_string(removed + 1) + " 条";
+                    SetCommandButtons(id);
+                }
             }
             break;
         case kButtonGenerate:
@@ -326,19 +345,18 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
             Finish(0);
             break;
         case kButtonPrevious:
-            if (p && p->Previous() <= 0) EnableButton(kButtonPrevious, false);
-            EnableButton(kButtonNext, true);
+            if (p) p->Previous();
+            SetCommandButtons(id);
             NoteMove();
             break;
         case kButtonNext:
-            if (p && p->Next() < 0) EnableButton(kButtonNext, false);
-            EnableButton(kButtonPrevious, true);
+            if (p) p->Next();
+            SetCommandButtons(id);
             NoteMove();
             break;
         case kButtonNewRecord:
             if (p) p->MoveToEnd();
-            EnableButton(kButtonPrevious, true);
-            EnableButton(kButtonNext, false);
+            SetCommandButtons(id);
             lastAction_ =
                 "新记录：保存时追加为第 " + std::to_string(p ? p->count() + 1 : 1) + " 条";
             break;
@@ -390,7 +408,7 @@ void CVelaDlg::OnGenerate() {
     }
     CProject* p = project();
     if (!p) return;
-    const GenerateResult result = p->Generate(identity);
+    const GenerateResult result = Generate(*p, identity);
     switch (result.code) {
         case GenerateResult::Written:
             lastAction_ =

@@ -18,6 +18,17 @@
 
 namespace vela {
 
+// Command buttons of the main window.
+enum MainButton : int {
+    kButtonDelete = 1001,
+    kButtonGenerate = 1002,
+    kButtonExit = 1003,
+    kButtonPrevious = 1004,
+    kButtonNext = 1005,
+    kButtonNewRecord = 1006,
+    kButtonNewProject = 1025,
+};
+
 // Controls of the main window (dialog 102).
 enum MainControl : int {
     kTabStrip = 1000,
@@ -30,7 +41,6 @@ enum MainControl : int {
 
 inline constexpr std::string_view kWindowCaption = "Vela DLC制作工具 V1.0.0.1";
 inline constexpr std::string_view kAboutMenuText = "关于 Vela DLC制作工具(&A)...";
-inline constexpr int kPageCount = 14;
 
 // What only the widgets can do: show one page and hide the others.
 class PageHost {
@@ -96,6 +106,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void AttachMainForm(Form& form) { main_ = &form; }
     void AttachPageHost(PageHost& host) { host_ = &host; }
     Page& page(int index) { return *pages_[static_cast<std::size_t>(index)]; }
+    // One page per kind, in tab order.
+    int pageCount() const { return static_cast<int>(pages_.size()); }
     Form& mainForm() { return *main_; }
     int currentPage() const { return currentPage_; }
 
@@ -119,7 +131,6 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     StatusLine Status();
 
     // ProjectWindow
-    void EnableButton(int id, bool enabled) override;
     void ShowPage(int kind) override;
     void ShowRecord(const RecordBlock& block) override;
     void ResetShownPage() override;
@@ -133,6 +144,10 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     MessageSink& messages() override { return messages_; }
 
   private:
+    // The record commands a user can reach, from where the cursor stands; `command` is the one
+    // that just moved it.
+    void SetCommandButtons(int command = 0);
+    void EnableButton(int id, bool enabled);
     bool LoadRegistries(Registries& into);
     bool ShownPageModified();
     // What page `index` shows now is what it was given: a record, or its reset.
@@ -156,7 +171,10 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     PageHost* host_ = nullptr;
     int currentPage_ = 0;
     std::string lastAction_;
-    std::vector<std::string> baselines_ = std::vector<std::string>(kPageCount);
+    std::vector<std::string> baselines_;
+    // On an empty project the arrow that New, Previous and Next hand to each other, as they do on
+    // a project with records; 0 when none.
+    int emptyArrow_ = 0;
     bool finished_ = false;
     int exitCode_ = 0;
     bool closed_ = false;

@@ -46,7 +46,7 @@ Editor::Editor(CVelaDlg::ReferenceOpener opener, const std::filesystem::path& pr
     BuildControlModel(CVelaDlg::MainTemplate(), main);
     dlg.AttachMainForm(main);
     dlg.AttachPageHost(*this);
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < dlg.pageCount(); ++i) {
         auto form = std::make_unique<ControlModel>();
         BuildControlModel(dlg.page(i).dialog(), *form);
         dlg.page(i).Attach(*form);

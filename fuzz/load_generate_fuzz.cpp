@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i <= project->count() && editor.main.enabled(kButtonNext); ++i)
         editor.Click(kButtonNext);
 
-    PackageTexts texts;
-    project->ComposePackage({"Fuzz", "作者", "描述", folder.string(), "名称"}, texts);
+    ComposePackage(*project, {"Fuzz", "作者", "描述", folder.string(), "名称"});
 
     // From the first record on: every delete moves the later records down.
     for (int i = 0; i <= project->count() && editor.main.enabled(kButtonPrevious); ++i)

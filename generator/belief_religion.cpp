@@ -22,7 +22,7 @@ void WriteBelief(RowContext& rows, const BeliefReligionRecord& r) {
     rows.AddText("LOC_" + b + "_NAME", XmlEscape(r.beliefChinese));
     rows.AddText("LOC_" + b + "_DESCRIPTION", XmlEscape(r.beliefDescription));
     for (const std::string& line : r.traits) {
-        if (auto trait = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto trait = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(Section::BeliefModifiers,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<BeliefType>%s</BeliefType>\r\n"
                                         "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

@@ -67,7 +67,7 @@ inline std::string BeliefReligionName(const BeliefReligionRecord& r) {
 }
 
 inline const Codec<BeliefReligionRecord, decltype(kBeliefReligionLayout)> kBeliefReligionCodec{
-    RecordKind::BeliefReligion, kBeliefReligionLayout, nullptr, &BeliefReligionName};
+    kBeliefReligionLayout, nullptr, &BeliefReligionName};
 
 class RowContext;
 void WriteBeliefReligionRows(RowContext& rows, const RecordBlock& block);

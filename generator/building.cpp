@@ -78,7 +78,7 @@ void WriteBuildingRows(RowContext& rows, const RecordBlock& block) {
     // The trigger requirement set is kept in the record but has no row.
     if (b.adjacentRiver != 0) buildings += " RequiresAdjacentRiver=\"true\"";
     // A civilization's (link kind 0) or leader's (2) unique building.
-    if (auto trait = rows.LinkedTrait(type, {0, 2}))
+    if (auto trait = rows.LinkedTrait(type, kUniqueBuildingLinks))
         buildings += FillTemplate(" TraitType=\"%s\"", {*trait});
     buildings += "/>\r\n";
 }

@@ -46,7 +46,7 @@ enum Control : int {
 }  // namespace building
 
 struct BuildingRecord {
-    using BuildingLine = RegistryPick<RegistryId::Building>;
+    using BuildingLine = RegistryPick<RegistryNamed("Building")>;
 
     std::string english, chinese, description;
     // Tagged fields with their defaults: a value equal to its default is not stored.
@@ -63,12 +63,12 @@ struct BuildingRecord {
     std::int32_t regionalRange = 0;
     BuildingLine prereqBuilding;
     BuildingLine exclusive;
-    RegistryPick<RegistryId::Technology> technology;
-    RegistryPick<RegistryId::Civic> civic;
+    RegistryPick<RegistryNamed("Technology")> technology;
+    RegistryPick<RegistryNamed("Civic")> civic;
     // Yield changes in the order food, production, gold, science, culture, faith.
     std::int32_t food = 0, production = 0, gold = 0, science = 0, culture = 0, faith = 0;
-    RegistryPick<RegistryId::Trait> trait;
-    RegistryPick<RegistryId::RequirementSet> trigger;  // kept and shown; writes no row
+    RegistryPick<RegistryNamed("Trait")> trait;
+    RegistryPick<RegistryNamed("RequirementSet")> trigger;  // kept and shown; writes no row
     std::int32_t adjacentRiver = 0;
 
     bool operator==(const BuildingRecord&) const = default;
@@ -105,8 +105,7 @@ inline constexpr auto kBuildingLayout = [] {
 }();
 static_assert(kBuildingLayout.TagsAscending());
 
-inline const Codec<BuildingRecord, decltype(kBuildingLayout)> kBuildingCodec{RecordKind::Building,
-                                                                             kBuildingLayout};
+inline const Codec<BuildingRecord, decltype(kBuildingLayout)> kBuildingCodec{kBuildingLayout};
 
 class RowContext;
 void WriteBuildingRows(RowContext& rows, const RecordBlock& block);

@@ -110,7 +110,7 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
     if (auto unit = rows.Type(c.uniqueUnit)) WriteUniqueItemTrait(rows, t, *unit, c.unitText);
 
     for (const std::string& line : c.traits) {
-        if (auto modifier = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(Section::TraitModifiers,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
                                         "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

@@ -55,7 +55,7 @@ struct CivilizationRecord {
     std::int32_t riverBias = 0;
     std::string riverTier;
     std::int32_t resourceBias = 0;
-    RegistryPick<RegistryId::Resource, ComboForm::WithoutNone> resource;
+    RegistryPick<RegistryNamed("Resource"), ComboForm::WithoutNone> resource;
     std::string resourceTier;
     std::int32_t featureBias = 0;
     std::int32_t feature = 0;  // FeatureTypes position
@@ -95,7 +95,7 @@ inline void PrepareCivilization(CivilizationRecord& c, const Registries& registr
 }
 
 inline const Codec<CivilizationRecord, decltype(kCivilizationLayout)> kCivilizationCodec{
-    RecordKind::Civilization, kCivilizationLayout, &PrepareCivilization};
+    kCivilizationLayout, &PrepareCivilization};
 
 class RowContext;
 void WriteCivilizationRows(RowContext& rows, const RecordBlock& block);

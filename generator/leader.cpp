@@ -41,16 +41,16 @@ std::optional<std::string> AiItem(RowContext& rows, const AiLine& line) {
     // Lines of the item combo have no "无": line i is registry position i + 1.
     switch (line.system) {
         case 0:
-            return rows.TypeAt(RegistryId::Building, line.item + 1);
+            return rows.TypeAt(RegistryNamed("Building"), line.item + 1);
         case 1:
-            return rows.TypeAt(RegistryId::Technology, line.item + 1);
+            return rows.TypeAt(RegistryNamed("Technology"), line.item + 1);
         case 2:
-            return rows.TypeAt(RegistryId::Civic, line.item + 1);
+            return rows.TypeAt(RegistryNamed("Civic"), line.item + 1);
         case kYieldSystem:
             if (auto yield = rows.Entry(YieldTypes, line.item)) return std::string(*yield);
             return std::nullopt;
         case kUnitSystem:
-            return rows.TypeAt(RegistryId::Unit, line.item + 1);
+            return rows.TypeAt(RegistryNamed("Unit"), line.item + 1);
     }
     return std::nullopt;
 }
@@ -197,7 +197,7 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
         if (auto line = ParseAiLine(text)) WriteAiLine(rows, leader, *line);
     }
     for (const std::string& line : l.traits) {
-        if (auto modifier = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(Section::TraitModifiers,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
                                         "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

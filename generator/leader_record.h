@@ -35,15 +35,15 @@ inline constexpr std::array<int, 4> kSecondaryColour = {1019, 1020, 1021, 1022};
 }  // namespace leader
 
 struct LeaderRecord {
-    using AgendaLine = RegistryPick<RegistryId::Agenda, ComboForm::WithoutNone>;
+    using AgendaLine = RegistryPick<RegistryNamed("Agenda"), ComboForm::WithoutNone>;
 
     std::string english, chinese, loadingText, quote;
     std::string traitEnglish;  // kept and shown; writes nothing
     std::string traitName, traitDescription;
-    RegistryPick<RegistryId::Civilization, ComboForm::WithoutNone> civilization;
+    RegistryPick<RegistryNamed("Civilization"), ComboForm::WithoutNone> civilization;
     std::string capital;
     AgendaLine agenda;
-    RegistryPick<RegistryId::Agenda> preferredAgenda;
+    RegistryPick<RegistryNamed("Agenda")> preferredAgenda;
     BuildingPick civilizationBuilding;  // offered on the setup screen
     UnitPick civilizationUnit;
     std::array<std::string, 4> primaryColour, secondaryColour;  // red, green, blue, alpha
@@ -83,8 +83,8 @@ inline void PrepareLeader(LeaderRecord& l, const Registries& registries) {
     l.links = UniqueItemLinks(kLeaderLinks, l.uniqueBuilding, l.uniqueUnit, registries);
 }
 
-inline const Codec<LeaderRecord, decltype(kLeaderLayout)> kLeaderCodec{
-    RecordKind::Leader, kLeaderLayout, &PrepareLeader};
+inline const Codec<LeaderRecord, decltype(kLeaderLayout)> kLeaderCodec{kLeaderLayout,
+                                                                       &PrepareLeader};
 
 class RowContext;
 void WriteLeaderRows(RowContext& rows, const RecordBlock& block);

@@ -229,7 +229,7 @@ std::string ModInfoText(std::string_view name) {
     return out;
 }
 
-std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock& block) {
+std::string RecordLabel(KindTable kinds, int position, const RecordBlock& block) {
     std::string label = "第" + std::to_string(position + 1) + "条记录（";
     const KindSpec* spec = SpecOf(kinds, block.kind());
     if (!spec) {
@@ -243,40 +243,36 @@ std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock&
     return label;
 }
 
-SectionBuffers& CProject::sections() {
-    if (!sections_) sections_ = std::make_shared<SectionBuffers>();
-    return *sections_;
-}
-
-GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageTexts& texts) {
-    GenerateResult result;
-    if (empty()) return result;
+ComposedPackage ComposePackage(const CProject& project, const ModIdentity& identity) {
+    ComposedPackage package;
+    GenerateResult& result = package.result;
+    if (project.empty()) return package;
 
     const std::string name = PackageName(identity);
     if (std::string problem = ModNameProblem(name); !problem.empty()) {
         result.code = GenerateResult::Failed;
         result.message = std::move(problem);
-        return result;
+        return package;
     }
 
     // The links come from the records now in the chain, as loading the project would make them.
-    RebuildTraitLinks();
-    SectionBuffers& buffers = sections();
-    buffers.Clear();
-    RowContext rows(buffers, registries(), traitLinks());
-    for (int i = 0; i < count(); ++i) {
-        const RecordBlock& record = block(i);
-        const KindSpec* spec = SpecOf(kinds(), record.kind());
+    const std::vector<TraitLink> links = project.ChainTraitLinks();
+    SectionBuffers& buffers = package.sections;
+    RowContext rows(buffers, project.registries(), links);
+    const KindTable kinds = project.kinds();
+    for (int i = 0; i < project.count(); ++i) {
+        const RecordBlock& record = project.block(i);
+        const KindSpec* spec = SpecOf(kinds, record.kind());
         if (!spec || !spec->write) continue;
         // No save makes such a record (a block of zeros reads as one); its rows would be nameless.
         if (RecordName(*spec, record).empty()) {
-            result.unnamedRecords.push_back(RecordLabel(kinds(), i, record));
+            result.unnamedRecords.push_back(RecordLabel(kinds, i, record));
             continue;
         }
         buffers.BeginRecord();
         spec->write(rows, record);
         if (buffers.skippedInRecord() > 0)
-            result.skippedRecords.push_back(RecordLabel(kinds(), i, record));
+            result.skippedRecords.push_back(RecordLabel(kinds, i, record));
     }
 
     const std::string xmlName = XmlEscape(name);
@@ -285,6 +281,7 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
     for (std::size_t i = 0; i < std::size(kPackageRows); ++i)
         buffers.localizedText += FillTemplate(kPackageRows[i], {xmlName, values[i]});
 
+    PackageTexts& texts = package.texts;
     texts.modName = name;
     texts.modInfo = ModInfoText(xmlName);
 
@@ -296,13 +293,13 @@ GenerateResult CProject::ComposePackage(const ModIdentity& identity, PackageText
         ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
-    return result;
+    return package;
 }
 
-GenerateResult CProject::Generate(const ModIdentity& identity) {
-    PackageTexts texts;
-    GenerateResult result = ComposePackage(identity, texts);
+GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity) {
+    GenerateResult result = package.result;
     if (result.code != GenerateResult::Written) return result;
+    const PackageTexts& texts = package.texts;
 
     const std::filesystem::path root(identity.root);
     std::error_code ec;
@@ -344,6 +341,10 @@ GenerateResult CProject::Generate(const ModIdentity& identity) {
             "生成失败：无法写入文件 " + failure.path.string() + "，DLC保持原样。", failure.reason);
     }
     return result;
+}
+
+GenerateResult Generate(const CProject& project, const ModIdentity& identity) {
+    return WritePackage(ComposePackage(project, identity), identity);
 }
 
 }  // namespace vela

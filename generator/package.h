@@ -59,7 +59,25 @@ std::string ModNameProblem(std::string_view name);
 // The text of the mod description file for mod name `name` (already escaped for XML).
 std::string ModInfoText(std::string_view name);
 
+// A package composed in memory: its rows and file texts, or why there are none.
+struct ComposedPackage {
+    // Written once composed, with the records left out; Empty for an empty project; Failed,
+    // with the message, when the mod name cannot be a file name.
+    GenerateResult result;
+    // The rows of the records by table, then the package's own texts.
+    SectionBuffers sections;
+    PackageTexts texts;
+};
+
+// Composes the package of the records now in the project, without touching the disk.
+ComposedPackage ComposePackage(const CProject& project, const ModIdentity& identity);
+// Writes a composed package into the mod root folder `identity.root`: its folders, then its four
+// files replaced together. A package that was not composed is not written; its result stands.
+GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity);
+// "生  成": composes the package, then writes it.
+GenerateResult Generate(const CProject& project, const ModIdentity& identity);
+
 // A short description of a record for messages: its position, page and name.
-std::string RecordLabel(const KindTable& kinds, int position, const RecordBlock& block);
+std::string RecordLabel(KindTable kinds, int position, const RecordBlock& block);
 
 }  // namespace vela

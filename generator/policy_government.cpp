@@ -76,7 +76,7 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
 
     const Section modifiers = government ? Section::GovernmentModifiers : Section::PolicyModifiers;
     for (const std::string& line : r.traits) {
-        if (auto trait = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto trait = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(modifiers,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<%sType>%s</%sType>\r\n"
                                         "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

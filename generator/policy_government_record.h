@@ -42,12 +42,12 @@ enum Control : int {
 struct PolicyGovernmentRecord {
     std::int32_t kind = 0;  // 0 policy, 1 government
     std::string english, chinese;
-    RegistryPick<RegistryId::Civic, ComboForm::WithoutNone> prereqCivic;
+    RegistryPick<RegistryNamed("Civic"), ComboForm::WithoutNone> prereqCivic;
 
     // A policy.
     std::string description;
     std::int32_t slotType = 0;  // GovernmentSlotTypes position
-    RegistryPick<RegistryId::Policy> obsoletePolicy;
+    RegistryPick<RegistryNamed("Policy")> obsoletePolicy;
 
     // A government; the numbers are kept as typed.
     std::string bonusShort, bonusLong, inherentBonus;
@@ -95,7 +95,7 @@ inline constexpr auto kPolicyGovernmentLayout = [] {
 }();
 
 inline const Codec<PolicyGovernmentRecord, decltype(kPolicyGovernmentLayout)>
-    kPolicyGovernmentCodec{RecordKind::PolicyGovernment, kPolicyGovernmentLayout};
+    kPolicyGovernmentCodec{kPolicyGovernmentLayout};
 
 class RowContext;
 void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block);

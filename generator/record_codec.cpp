@@ -11,11 +11,11 @@ std::string RecordName(const KindSpec& spec, const RecordBlock& block) {
     return ReadLeadingNames(spec, block).name;
 }
 
-bool CProject::Save(RecordKind kind, const Form& page, const PageState* state) {
-    const KindSpec* spec = SpecOf(kinds(), static_cast<std::int32_t>(kind));
+bool SavePageRecord(CProject& project, RecordKind kind, const Form& page, const PageState* state) {
+    const KindSpec* spec = SpecOf(project.kinds(), kind);
     if (!spec || !spec->codec) return false;
-    return SaveRecord(*spec, [&](PayloadWriter& writer) {
-        spec->codec->Compose(page, state, registries(), writer);
+    return project.SaveRecord(kind, [&](PayloadWriter& writer) {
+        spec->codec->Compose(page, state, project.registries(), writer);
     });
 }
 

@@ -12,6 +12,8 @@
 
 namespace vela {
 
+class CProject;
+
 // What a page keeps beside its controls (the requirement rows of a requirement set, say).
 // A save takes it from the page; a show gives it back.
 struct PageState {
@@ -41,8 +43,8 @@ class RecordCodec {
     // for kinds led by their name.
     virtual std::optional<std::string> Name(const RecordBlock& block) const = 0;
 
-    // For the tests every kind plugs into: a block whose every field is away from its default
-    // (seed 0, or another such record with seed 1), or the default record (seed -1).
+    // For the tests every kind plugs into: a block (of kind 0) whose every field is away from its
+    // default (seed 0, or another such record with seed 1), or the default record (seed -1).
     virtual RecordBlock Sample(int seed, const Registries& registries) const = 0;
     // The block decoded and encoded again.
     virtual RecordBlock Reencode(const RecordBlock& block) const = 0;
@@ -54,9 +56,8 @@ class Codec final : public RecordCodec {
     using Prepare = void (*)(R& record, const Registries& registries);
     using NameOf = std::string (*)(const R& record);
 
-    constexpr Codec(RecordKind kind, const L& layout, Prepare prepare = nullptr,
-                    NameOf name = nullptr)
-        : kind_(kind), layout_(layout), prepare_(prepare), name_(name) {}
+    constexpr Codec(const L& layout, Prepare prepare = nullptr, NameOf name = nullptr)
+        : layout_(layout), prepare_(prepare), name_(name) {}
 
     const L& layout() const { return layout_; }
     R Decode(const RecordBlock& block) const { return DecodeRecord<R>(layout_, block); }
@@ -83,26 +84,31 @@ class Codec final : public RecordCodec {
         R record{};
         if (seed >= 0) layout_.Sample(record, seed);
         if (prepare_) prepare_(record, registries);
-        return Encoded(record);
+        return Encoded(record, 0);
     }
-    RecordBlock Reencode(const RecordBlock& block) const override { return Encoded(Decode(block)); }
+    RecordBlock Reencode(const RecordBlock& block) const override {
+        return Encoded(Decode(block), block.kind());
+    }
 
   private:
-    RecordBlock Encoded(const R& record) const {
+    RecordBlock Encoded(const R& record, std::int32_t kind) const {
         PayloadWriter writer;
         layout_.Encode(record, writer);
         RecordBlock block;
-        block.setKind(static_cast<std::int32_t>(kind_));
+        block.setKind(kind);
         block.setUsed(writer.used());
         std::copy_n(writer.data(), writer.used(), block.payload());
         return block;
     }
 
-    RecordKind kind_;
     const L& layout_;
     Prepare prepare_;
     NameOf name_;
 };
+
+// The save of a page that edits records of `kind`: its controls, and the state it keeps beside
+// them, composed by the kind's codec into the record the project stores (CProject::SaveRecord).
+bool SavePageRecord(CProject& project, RecordKind kind, const Form& page, const PageState* state);
 
 // The name of a record for messages and for telling a saved record from a nameless block: what
 // its codec says, else its leading name.

@@ -44,9 +44,9 @@ struct RegistryPick {
 
 // The line of a combo box that the program fills from a catalogue of modifier or requirement
 // types: line i stands for row i.
-template <ListSource::Kind Catalogue>
+template <CatalogueId Id>
 struct CataloguePick {
-    static constexpr ListSource kSource{Catalogue};
+    static constexpr ListSource kSource = FromCatalogue(Id);
     std::int32_t line = 0;
 
     bool operator==(const CataloguePick&) const = default;
@@ -316,7 +316,7 @@ void SampleFor(const Pick&, RegistryPick<Id, F>& v, int seed) {
     v.line = 1 + seed;
 }
 // Line 1 for both samples: the catalogues of the tests' reference database have two rows.
-template <ListSource::Kind C>
+template <CatalogueId C>
 void SampleFor(const Pick&, CataloguePick<C>& v, int) {
     v.line = 1;
 }

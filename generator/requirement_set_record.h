@@ -20,7 +20,7 @@ inline constexpr int kMaxRequirements = 20;
 
 // One requirement, as the page formed it when it was added or modified.
 struct Requirement {
-    CataloguePick<ListSource::RequirementCatalogue> type;
+    CataloguePick<CatalogueNamed("RequirementTypes")> type;
     // Its RequirementArguments rows, escaped for XML; empty when no argument has a value.
     std::string rows;
 
@@ -52,7 +52,7 @@ inline constexpr auto kRequirementSetLayout = [] {
 }();
 
 inline const Codec<RequirementSetRecord, decltype(kRequirementSetLayout)> kRequirementSetCodec{
-    RecordKind::RequirementSet, kRequirementSetLayout};
+    kRequirementSetLayout};
 
 // One RequirementArguments row as the page forms it: the requirement's id, the argument's name
 // and the value, each already escaped.

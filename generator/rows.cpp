@@ -14,8 +14,8 @@ std::optional<std::string> RowContext::CatalogueType(const TypeRowList& rows, in
     return std::nullopt;
 }
 
-std::optional<std::string> RowContext::LinkedTrait(
-    std::string_view itemType, std::initializer_list<std::int32_t> kinds) const {
+std::optional<std::string> RowContext::LinkedTrait(std::string_view itemType,
+                                                   std::span<const std::int32_t> kinds) const {
     for (const TraitLink& link : links_) {
         if (link.item != itemType) continue;
         for (std::int32_t kind : kinds)

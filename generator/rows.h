@@ -3,12 +3,14 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "generator/record_layout.h"
 #include "generator/sections.h"
+#include "generator/unique_links.h"
 #include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 
@@ -45,11 +47,9 @@ class RowContext {
     std::optional<std::string> TypeAt(RegistryId registry, int position);
     // The type identifier (escaped for XML) of the catalogue row a combo line stands for; a line
     // outside the catalogue gives nothing and is counted.
-    template <ListSource::Kind C>
+    template <CatalogueId C>
     std::optional<std::string> Type(CataloguePick<C> pick) {
-        return CatalogueType(C == ListSource::ModifierCatalogue ? registries_.modifierTypes
-                                                                : registries_.requirementTypes,
-                             pick.line);
+        return CatalogueType(registries_.Get(C), pick.line);
     }
     // The identifier at `position` of a fixed table; outside it: nothing, counted.
     std::optional<std::string_view> Entry(const IdentifierTable& table, int position) {
@@ -57,7 +57,7 @@ class RowContext {
     }
     // The trait type of the first link of one of `kinds` whose item is `itemType`.
     std::optional<std::string> LinkedTrait(std::string_view itemType,
-                                           std::initializer_list<std::int32_t> kinds) const;
+                                           std::span<const std::int32_t> kinds) const;
 
   private:
     std::optional<std::string> CatalogueType(const TypeRowList& rows, int line);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace vela {
 
@@ -84,8 +85,87 @@ enum class Section : int {
     Beliefs,
     BeliefModifiers,
     Religions,
+    Count,  // not a section: the number of them
 };
-inline constexpr int kSectionCount = 68;
+// Each section's table name, one line per enumerator in its order; a line missing or out of
+// step does not compile.
+inline constexpr std::pair<Section, std::string_view> kSectionNames[] = {
+    {Section::Types, "Types"},
+    {Section::Modifiers, "Modifiers"},
+    {Section::ModifierArguments, "ModifierArguments"},
+    {Section::TraitModifiers, "TraitModifiers"},
+    {Section::RequirementSets, "RequirementSets"},
+    {Section::RequirementSetRequirements, "RequirementSetRequirements"},
+    {Section::Requirements, "Requirements"},
+    {Section::RequirementArguments, "RequirementArguments"},
+    {Section::Buildings, "Buildings"},
+    {Section::BuildingReplaces, "BuildingReplaces"},
+    {Section::BuildingPrereqs, "BuildingPrereqs"},
+    {Section::MutuallyExclusiveBuildings, "MutuallyExclusiveBuildings"},
+    {Section::Building_YieldChanges, "Building_YieldChanges"},
+    {Section::BuildingModifiers, "BuildingModifiers"},
+    {Section::Building_GreatPersonPoints, "Building_GreatPersonPoints"},
+    {Section::Building_GreatWorks, "Building_GreatWorks"},
+    {Section::Building_RequiredFeatures, "Building_RequiredFeatures"},
+    {Section::Building_ValidFeatures, "Building_ValidFeatures"},
+    {Section::Building_ValidTerrains, "Building_ValidTerrains"},
+    {Section::Civilizations, "Civilizations"},
+    {Section::Traits, "Traits"},
+    {Section::CivilizationTraits, "CivilizationTraits"},
+    {Section::CityNames, "CityNames"},
+    {Section::StartBiasResources, "StartBiasResources"},
+    {Section::StartBiasFeatures, "StartBiasFeatures"},
+    {Section::StartBiasTerrains, "StartBiasTerrains"},
+    {Section::StartBiasRivers, "StartBiasRivers"},
+    {Section::CivilizationCitizenNames, "CivilizationCitizenNames"},
+    {Section::CivilizationInfo, "CivilizationInfo"},
+    {Section::Leaders, "Leaders"},
+    {Section::LeaderQuotes, "LeaderQuotes"},
+    {Section::HistoricalAgendas, "HistoricalAgendas"},
+    {Section::CivilizationLeaders, "CivilizationLeaders"},
+    {Section::LeaderTraits, "LeaderTraits"},
+    {Section::AgendaPreferredLeaders, "AgendaPreferredLeaders"},
+    {Section::Colors, "Colors"},
+    {Section::PlayerColors, "PlayerColors"},
+    {Section::AiListTypes, "AiListTypes"},
+    {Section::AiLists, "AiLists"},
+    {Section::AiFavoredItems, "AiFavoredItems"},
+    {Section::Technologies, "Technologies"},
+    {Section::TechnologyPrereqs, "TechnologyPrereqs"},
+    {Section::TechnologyQuotes, "TechnologyQuotes"},
+    {Section::TechnologyModifiers, "TechnologyModifiers"},
+    {Section::Civics, "Civics"},
+    {Section::CivicPrereqs, "CivicPrereqs"},
+    {Section::CivicQuotes, "CivicQuotes"},
+    {Section::CivicModifiers, "CivicModifiers"},
+    {Section::Boosts, "Boosts"},
+    {Section::Units, "Units"},
+    {Section::Tags, "Tags"},
+    {Section::TypeTags, "TypeTags"},
+    {Section::UnitUpgrades, "UnitUpgrades"},
+    {Section::Unit_BuildingPrereqs, "Unit_BuildingPrereqs"},
+    {Section::UnitAiInfos, "UnitAiInfos"},
+    {Section::UnitAbilities, "UnitAbilities"},
+    {Section::UnitAbilityModifiers, "UnitAbilityModifiers"},
+    {Section::UnitReplaces, "UnitReplaces"},
+    {Section::UnitCaptures, "UnitCaptures"},
+    {Section::Policies, "Policies"},
+    {Section::ObsoletePolicies, "ObsoletePolicies"},
+    {Section::PolicyModifiers, "PolicyModifiers"},
+    {Section::Governments, "Governments"},
+    {Section::Government_SlotCounts, "Government_SlotCounts"},
+    {Section::GovernmentModifiers, "GovernmentModifiers"},
+    {Section::Beliefs, "Beliefs"},
+    {Section::BeliefModifiers, "BeliefModifiers"},
+    {Section::Religions, "Religions"},
+};
+inline constexpr int kSectionCount = static_cast<int>(Section::Count);
+static_assert(std::size(kSectionNames) == kSectionCount);
+static_assert([] {
+    for (int i = 0; i < kSectionCount; ++i)
+        if (kSectionNames[i].first != static_cast<Section>(i)) return false;
+    return true;
+}());
 
 class SectionBuffers {
   public:

@@ -91,7 +91,7 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
     const std::string_view x1 = civic ? "Civic" : "Technology";
     const std::string_view x2 = civic ? "Civic" : "Tech";
     const std::string_view x3 = civic ? "CIVIC" : "TECH";
-    const RegistryId own = civic ? RegistryId::Civic : RegistryId::Technology;
+    const RegistryId own = civic ? RegistryNamed("Civic") : RegistryNamed("Technology");
     const Section mainSection = civic ? Section::Civics : Section::Technologies;
     const Section prereqSection = civic ? Section::CivicPrereqs : Section::TechnologyPrereqs;
     const Section quoteSection = civic ? Section::CivicQuotes : Section::TechnologyQuotes;
@@ -174,7 +174,7 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
                                                        {x1, t, x2, *prereq}));
     }
     for (const std::string& line : r.traits) {
-        if (auto trait = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto trait = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(modifierSection,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<%sType>%s</%sType>\r\n"
                                         "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

@@ -54,14 +54,14 @@ struct TechCivicRecord {
     std::string treeRow;       // as typed
     std::string quote1, quote2;
     // The boost: every field is kept whatever the class; the class decides which are written.
-    Line<RegistryId::Boost> boostClass;
-    Line<RegistryId::Unit> boostUnit;
+    Line<RegistryNamed("Boost")> boostClass;
+    Line<RegistryNamed("Unit")> boostUnit;
     std::string boostCount;             // as typed
     std::int32_t boostImprovement = 0;  // ImprovementTypes position
-    Line<RegistryId::Building> boostBuilding;
-    Line<RegistryId::Resource> boostResource;
-    Line<RegistryId::Technology> boostTechnology;
-    Line<RegistryId::Civic> boostCivic;
+    Line<RegistryNamed("Building")> boostBuilding;
+    Line<RegistryNamed("Resource")> boostResource;
+    Line<RegistryNamed("Technology")> boostTechnology;
+    Line<RegistryNamed("Civic")> boostCivic;
     std::int32_t boostDistrict = 0;  // DistrictTypes position
     std::string boostText, completionText;
     // "%d:%s" lines: technology registry positions for a technology, civic ones for a civic.
@@ -93,8 +93,7 @@ inline constexpr auto kTechCivicLayout = [] {
         Field(&T::repeatable, Check{kRepeatable}));
 }();
 
-inline const Codec<TechCivicRecord, decltype(kTechCivicLayout)> kTechCivicCodec{
-    RecordKind::TechCivic, kTechCivicLayout};
+inline const Codec<TechCivicRecord, decltype(kTechCivicLayout)> kTechCivicCodec{kTechCivicLayout};
 
 // Which boost fields a boost class uses. The classes are the rows of the boost list, in the
 // game's order; a class past the end of the table uses none.

@@ -51,10 +51,10 @@ struct TraitParameter {
 struct TraitRecord {
     std::string name;         // the ModifierId
     std::string description;  // the trait's name in the trait lists
-    RegistryPick<RegistryId::RequirementSet> subject;
+    RegistryPick<RegistryNamed("RequirementSet")> subject;
     std::int32_t hasText = 0;
     std::string text;  // the localised description
-    CataloguePick<ListSource::ModifierCatalogue> modifierType;
+    CataloguePick<CatalogueNamed("ModifierTypes")> modifierType;
     std::int32_t owner = 0;  // OwnerRequirementSets position
     std::vector<TraitParameter> parameters;
     std::int32_t permanent = 0;
@@ -85,8 +85,7 @@ inline constexpr auto kTraitLayout = [] {
         Field(&T::argumentRows, Kept{}));
 }();
 
-inline const Codec<TraitRecord, decltype(kTraitLayout)> kTraitCodec{RecordKind::Trait,
-                                                                    kTraitLayout};
+inline const Codec<TraitRecord, decltype(kTraitLayout)> kTraitCodec{kTraitLayout};
 
 // One ModifierArguments row as the page forms it: the trait's name, the argument's name and the
 // value, each already escaped.

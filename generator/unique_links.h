@@ -9,16 +9,31 @@
 
 namespace vela {
 
+// The kind of a link, as the record tails store it.
+enum TraitLinkKind : std::int32_t {
+    kCivilizationBuildingLink = 0,
+    kCivilizationUnitLink = 1,
+    kLeaderBuildingLink = 2,
+    kLeaderUnitLink = 3,
+};
+
 struct UniqueLinkKinds {
-    std::int32_t building;  // link kind of the unique building
-    std::int32_t unit;      // link kind of the unique unit
+    TraitLinkKind building;  // link kind of the unique building
+    TraitLinkKind unit;      // link kind of the unique unit
     std::string_view traitPrefix;
 };
-inline constexpr UniqueLinkKinds kCivilizationLinks{0, 1, "TRAIT_CIVILIZATION_"};
-inline constexpr UniqueLinkKinds kLeaderLinks{2, 3, "TRAIT_LEADER_"};
+inline constexpr UniqueLinkKinds kCivilizationLinks{kCivilizationBuildingLink,
+                                                    kCivilizationUnitLink, "TRAIT_CIVILIZATION_"};
+inline constexpr UniqueLinkKinds kLeaderLinks{kLeaderBuildingLink, kLeaderUnitLink,
+                                              "TRAIT_LEADER_"};
 
-using BuildingPick = RegistryPick<RegistryId::Building>;
-using UnitPick = RegistryPick<RegistryId::Unit>;
+// The links that make a building, or a unit, a unique item of a civilization or a leader.
+inline constexpr std::int32_t kUniqueBuildingLinks[] = {kCivilizationLinks.building,
+                                                        kLeaderLinks.building};
+inline constexpr std::int32_t kUniqueUnitLinks[] = {kCivilizationLinks.unit, kLeaderLinks.unit};
+
+using BuildingPick = RegistryPick<RegistryNamed("Building")>;
+using UnitPick = RegistryPick<RegistryNamed("Unit")>;
 
 // A link for each item chosen ("无" gives none, and so does a line that names no entry).
 TraitLinkSlots UniqueItemLinks(const UniqueLinkKinds& kinds, BuildingPick building, UnitPick unit,

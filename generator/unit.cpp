@@ -173,7 +173,7 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
         }
     }
     // A civilization's (link kind 1) or leader's (3) unique unit.
-    if (auto trait = rows.LinkedTrait(type, {1, 3}))
+    if (auto trait = rows.LinkedTrait(type, kUniqueUnitLinks))
         units += FillTemplate(" TraitType=\"%s\"", {*trait});
     units += "/>\r\n";
 
@@ -191,7 +191,7 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
     // A modifier attached twice stays twice in the record but is one row: the game refuses the
     // repeated key.
     for (const std::string& line : u.modifiers) {
-        if (auto modifier = rows.TypeAt(RegistryId::Trait, LinePosition(line)))
+        if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
             rows.AddUnique(Section::UnitAbilityModifiers,
                            FillTemplate("\t\t<Row>\r\n\t\t\t<UnitAbilityType>%s</UnitAbilityType>"
                                         "\r\n\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",

@@ -77,7 +77,7 @@ enum Control : int {
 }  // namespace unit
 
 struct UnitRecord {
-    using UnitLine = RegistryPick<RegistryId::Unit>;
+    using UnitLine = RegistryPick<RegistryNamed("Unit")>;
 
     std::string english, chinese, description;
     // Written as typed, not read as numbers.
@@ -85,14 +85,14 @@ struct UnitRecord {
     std::int32_t advisor = 0;        // AdvisorTypes position
     std::int32_t unitType = 0;       // the domain list's position
     std::int32_t purchaseYield = 0;  // 0 none, else YieldTypes position + 1
-    RegistryPick<RegistryId::Resource> resource;
+    RegistryPick<RegistryNamed("Resource")> resource;
     std::int32_t promotionClass = 0;  // 0 none, else PromotionClasses position + 1
-    RegistryPick<RegistryId::Technology> technology;
-    RegistryPick<RegistryId::Civic> civic;
+    RegistryPick<RegistryNamed("Technology")> technology;
+    RegistryPick<RegistryNamed("Civic")> civic;
     std::int32_t population = 0;  // 0 none, else the population itself
     UnitLine replaces;
     UnitLine upgrade;
-    RegistryPick<RegistryId::Building> prereqBuilding;
+    RegistryPick<RegistryNamed("Building")> prereqBuilding;
     std::int32_t district = 0;  // 0 none, else DistrictTypes position + 1
     // Values given only while their box is ticked.
     std::int32_t hasCombat = 0, hasRangedCombat = 0, hasRange = 0, hasBombard = 0, hasAntiAir = 0,
@@ -155,7 +155,7 @@ inline constexpr auto kUnitLayout = [] {
         Field(&U::abilityText, Edit{kAbilityText}), Field(&U::tags, Lines{kTags}));
 }();
 
-inline const Codec<UnitRecord, decltype(kUnitLayout)> kUnitCodec{RecordKind::Unit, kUnitLayout};
+inline const Codec<UnitRecord, decltype(kUnitLayout)> kUnitCodec{kUnitLayout};
 
 class RowContext;
 void WriteUnitRows(RowContext& rows, const RecordBlock& block);

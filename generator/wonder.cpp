@@ -156,7 +156,7 @@ void WriteWonderRows(RowContext& rows, const RecordBlock& block) {
         buildings +=
             w.lakeRule == wonder::kLakeMust ? " MustBeLake=\"true\"" : " MustNotBeLake=\"true\"";
     // A civilization's (link kind 0) or leader's (2) unique building.
-    if (auto trait = rows.LinkedTrait(type, {0, 2}))
+    if (auto trait = rows.LinkedTrait(type, kUniqueBuildingLinks))
         buildings += FillTemplate(" TraitType=\"%s\"", {*trait});
     buildings += "/>\r\n";
 }

@@ -105,10 +105,10 @@ struct WonderRecord {
     // Tagged fields with their defaults: a value equal to its default is not stored.
     std::int32_t cost = 0;     // 0 is not stored; the row then says 1
     std::int32_t advisor = 0;  // AdvisorTypes position
-    RegistryPick<RegistryId::Technology> technology;
-    RegistryPick<RegistryId::Civic> civic;
+    RegistryPick<RegistryNamed("Technology")> technology;
+    RegistryPick<RegistryNamed("Civic")> civic;
     std::int32_t adjacentDistrict = 0;  // 0 none, else DistrictTypes position + 1
-    RegistryPick<RegistryId::Resource> adjacentResource;
+    RegistryPick<RegistryNamed("Resource")> adjacentResource;
     // Valid terrains; "all hills" and "all mountains" stand for five terrains each.
     std::int32_t grass = 0, plains = 0, desert = 0, tundra = 0, snow = 0, allHills = 0;
     std::int32_t coast = 0, ocean = 0, allMountains = 0;
@@ -126,8 +126,8 @@ struct WonderRecord {
                  musicianPoints = 0;
     // Yield changes in the order food, production, gold, science, culture, faith.
     std::int32_t food = 0, production = 0, gold = 0, science = 0, culture = 0, faith = 0;
-    RegistryPick<RegistryId::Trait> trait;
-    RegistryPick<RegistryId::RequirementSet> trigger;  // kept and shown; writes no row
+    RegistryPick<RegistryNamed("Trait")> trait;
+    RegistryPick<RegistryNamed("RequirementSet")> trigger;  // kept and shown; writes no row
     std::int32_t nextToMountain = 0, nextToLand = 0, religion = 0, fortification = 0, river = 0;
     std::int32_t lakeRule = wonder::kLakeAny;
 
@@ -195,8 +195,7 @@ inline constexpr auto kWonderLayout = [] {
 }();
 static_assert(kWonderLayout.TagsAscending());
 
-inline const Codec<WonderRecord, decltype(kWonderLayout)> kWonderCodec{RecordKind::Wonder,
-                                                                       kWonderLayout};
+inline const Codec<WonderRecord, decltype(kWonderLayout)> kWonderCodec{kWonderLayout};
 
 class RowContext;
 void WriteWonderRows(RowContext& rows, const RecordBlock& block);

@@ -1,11 +1,12 @@
 // A record kind as every layer sees it: one line of the table of kinds. The table itself is the
-// program's (editor/kinds.cpp), the only place that lists the kinds; the store is handed it and
-// reads the naming and registration rules, the upper layers the codec, row writer and page.
+// program's (editor/kinds.cpp), the only place that lists the kinds; a kind's number is its line.
+// The store is handed the table and reads the naming and registration rules, the upper layers
+// the codec, row writer and page.
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,9 @@
 
 namespace vela {
 
-class Page;
-class PageContext;
 class RecordCodec;
 class RowContext;
+struct PageSpec;
 
 // The registry a saved record enters, with the refusal shown when it is full.
 struct Registration {
@@ -36,10 +36,8 @@ inline constexpr OverflowText kContentOverflow{"内容过于复杂",
                                                "您填写的内容过多或过于复杂，请精简后再试！"};
 
 using RowWriter = void (*)(RowContext& rows, const RecordBlock& block);
-using PageFactory = std::unique_ptr<Page> (*)(PageContext& context);
 
 struct KindSpec {
-    RecordKind kind;
     std::string_view caption;  // the tab's caption
     // The record begins with an integer that chooses between two kinds of definition
     // (technology or civic, policy or government); the names follow it.
@@ -53,16 +51,21 @@ struct KindSpec {
 
     const RecordCodec* codec = nullptr;  // save and show; null for kinds that save nothing
     RowWriter write = nullptr;           // null for kinds that write no rows
-    PageFactory page = nullptr;
+    const PageSpec* page = nullptr;      // the page that edits it (editor/pages/page.h)
 
     bool operator==(const KindSpec&) const = delete;
 };
 
-using KindTable = std::array<KindSpec, kRecordKindCount>;
+using KindTable = std::span<const KindSpec>;
 
 // The spec of a block's kind, or null for a kind outside the table.
-inline const KindSpec* SpecOf(const KindTable& kinds, std::int32_t kind) {
-    return IsKnownKind(kind) ? &kinds[static_cast<std::size_t>(kind)] : nullptr;
+inline const KindSpec* SpecOf(KindTable kinds, std::int32_t kind) {
+    return kind >= 0 && static_cast<std::size_t>(kind) < kinds.size()
+               ? &kinds[static_cast<std::size_t>(kind)]
+               : nullptr;
+}
+inline const KindSpec* SpecOf(KindTable kinds, RecordKind kind) {
+    return SpecOf(kinds, static_cast<std::int32_t>(kind));
 }
 
 // The names that lead a record: its type name (English name, or the set or trait name) and

@@ -12,7 +12,7 @@
 
 namespace vela {
 
-// A unique building or unit of a civilization (link kinds 0, 1) or leader (2, 3).
+// A unique building or unit of a civilization or leader (its kind: TraitLinkKind).
 struct TraitLink {
     std::int32_t kind = 0;
     std::string item;   // the building's or unit's type identifier

@@ -13,14 +13,14 @@
 
 namespace vela {
 
-CProject::CProject(const KindTable& kinds, Registries& registries, MessageSink& messages,
+CProject::CProject(KindTable kinds, Registries& registries, MessageSink& messages,
                    ProjectFile* file)
     : kinds_(kinds), registries_(registries), messages_(messages), file_(file) {}
 
 CProject::~CProject() = default;
 
-std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& file,
-                                         Registries& registries, MessageSink& messages) {
+std::unique_ptr<CProject> CProject::Load(KindTable kinds, ProjectFile& file, Registries& registries,
+                                         MessageSink& messages) {
     const auto length = file.Length();
     if (!length) return nullptr;
     // A file larger than the memory can hold is a failure to open, not the program's end.
@@ -40,8 +40,7 @@ std::unique_ptr<CProject> CProject::Load(const KindTable& kinds, ProjectFile& fi
     return nullptr;
 }
 
-std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
-                                              std::span<const std::uint8_t> bytes,
+std::unique_ptr<CProject> CProject::FromBytes(KindTable kinds, std::span<const std::uint8_t> bytes,
                                               Registries& registries, MessageSink& messages,
                                               ProjectFile* file) {
     // A partial block at the end is ignored.
@@ -51,7 +50,7 @@ std::unique_ptr<CProject> CProject::FromBytes(const KindTable& kinds,
     return Assemble(kinds, std::move(loaded), whole, registries, messages, file);
 }
 
-std::unique_ptr<CProject> CProject::Assemble(const KindTable& kinds,
+std::unique_ptr<CProject> CProject::Assemble(KindTable kinds,
                                              std::unique_ptr<std::uint8_t[]> loaded,
                                              std::size_t count, Registries& registries,
                                              MessageSink& messages, ProjectFile* file) {
@@ -72,24 +71,21 @@ std::unique_ptr<CProject> CProject::Assemble(const KindTable& kinds,
     return project;
 }
 
-void CProject::RebuildTraitLinks() {
-    traitLinks_.clear();
+std::vector<TraitLink> CProject::ChainTraitLinks() const {
+    std::vector<TraitLink> chain;
     for (const auto& block : blocks_) {
         const KindSpec* spec = SpecOf(kinds_, block->kind());
         if (!spec || !spec->traitTail) continue;
         if (auto links = PayloadReader(*block).TailLinks())
-            traitLinks_.insert(traitLinks_.end(), links->begin(), links->end());
+            chain.insert(chain.end(), links->begin(), links->end());
     }
+    return chain;
 }
 
 const RecordBlock* CProject::current() const {
     if (blocks_.empty()) return nullptr;
     const int position = cursor_ < count() ? cursor_ : count() - 1;
     return blocks_[static_cast<size_t>(position)].get();
-}
-
-void CProject::Enable(int id, bool on) {
-    if (window_) window_->EnableButton(id, on);
 }
 
 std::optional<CProject::Target> CProject::BeginRecord(RecordKind kind) {
@@ -100,26 +96,27 @@ std::optional<CProject::Target> CProject::BeginRecord(RecordKind kind) {
     return std::nullopt;
 }
 
-bool CProject::SaveRecord(const KindSpec& spec,
-                          const std::function<void(PayloadWriter&)>& compose) {
-    const auto target = BeginRecord(spec.kind);
+bool CProject::SaveRecord(RecordKind kind, const std::function<void(PayloadWriter&)>& compose) {
+    const KindSpec* spec = SpecOf(kinds_, kind);
+    if (!spec) return false;
+    const auto target = BeginRecord(kind);
     if (!target) return false;
     PayloadWriter writer;
     compose(writer);
     BlockPtr block(new RecordBlock());
     block->setIndex(target->position);
-    block->setKind(static_cast<std::int32_t>(spec.kind));
+    block->setKind(static_cast<std::int32_t>(kind));
     block->setUsed(writer.used());
     std::copy_n(writer.data(), writer.used(), block->payload());
     // The registry is chosen by the leading flag, which the payload holds before any overflow.
-    if (spec.leadingFlag || spec.registers) {
-        const std::int32_t flag = spec.leadingFlag ? PayloadReader(*block).GetInt() : 0;
-        if (const Registration* r = RegistrationOf(spec, flag);
+    if (spec->leadingFlag || spec->registers) {
+        const std::int32_t flag = spec->leadingFlag ? PayloadReader(*block).GetInt() : 0;
+        if (const Registration* r = RegistrationOf(*spec, flag);
             r && !registries_.Get(r->registry).CheckCapacity(messages_, r->fullText))
             return false;
     }
     if (writer.overflowed()) {
-        messages_.Show(spec.overflow.caption, spec.overflow.text);
+        messages_.Show(spec->overflow.caption, spec->overflow.text);
         return false;
     }
     // The file first: when it cannot take the record, memory stays as it was.
@@ -134,25 +131,24 @@ bool CProject::SaveRecord(const KindSpec& spec,
     } else {
         blocks_[static_cast<size_t>(target->position)] = std::move(block);
     }
-    RegisterRecord(spec, *blocks_[static_cast<size_t>(target->position)], registries_, traitLinks_);
-    Enable(kButtonPrevious, true);
-    Enable(kButtonDelete, true);
-    Enable(kButtonGenerate, true);
+    RegisterRecord(*spec, *blocks_[static_cast<size_t>(target->position)], registries_,
+                   traitLinks_);
     return true;
 }
 
 void CProject::CommitCurrent() {
     // The save has already written the record to its place in the file.
-    if (window_ && !blocks_.empty()) window_->Saved(std::min(cursor_, count() - 1), *current());
+    if (blocks_.empty()) return;
+    const int saved = std::min(cursor_, count() - 1);
     if (window_) window_->RefillLists();
-    if (Next() == -1) Enable(kButtonNext, false);
-    Enable(kButtonPrevious, true);
+    Next();
+    if (window_) window_->Saved(saved, block(saved));
 }
 
 void CProject::ShowCurrent() {
     const RecordBlock* block = current();
     if (!block || !window_) return;
-    if (IsKnownKind(block->kind())) window_->ShowPage(block->kind());
+    if (SpecOf(kinds_, block->kind())) window_->ShowPage(block->kind());
     window_->ShowRecord(*block);
 }
 
@@ -178,14 +174,6 @@ int CProject::Previous() {
 
 void CProject::MoveToEnd() {
     cursor_ = count();
-}
-
-void CProject::SetButtonsFromCursor() {
-    const bool any = !blocks_.empty();
-    Enable(kButtonDelete, any);
-    Enable(kButtonGenerate, any);
-    Enable(kButtonPrevious, any && (cursor_ == count() || cursor_ > 0));
-    Enable(kButtonNext, cursor_ < count());
 }
 
 int CProject::Remove() {
@@ -225,7 +213,6 @@ int CProject::Remove() {
             window_->ResetShownPage();
         }
     }
-    SetButtonsFromCursor();
     return 1;
 }
 

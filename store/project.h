@@ -6,8 +6,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "store/kinds.h"
@@ -17,15 +15,9 @@
 
 namespace vela {
 
-class Form;
 class MessageSink;
 class ProjectFile;
 class ProjectWindow;
-class SectionBuffers;
-struct ModIdentity;
-struct GenerateResult;
-struct PackageTexts;
-struct PageState;
 
 inline constexpr std::string_view kWriteFailedText = "写入工程文件失败！";
 
@@ -42,23 +34,21 @@ using BlockPtr = std::unique_ptr<RecordBlock, BlockDeleter>;
 class CProject {
   public:
     // An empty project. `file` may be null (nothing is then written).
-    CProject(const KindTable& kinds, Registries& registries, MessageSink& messages,
-             ProjectFile* file);
+    CProject(KindTable kinds, Registries& registries, MessageSink& messages, ProjectFile* file);
     ~CProject();
     CProject(const CProject&) = delete;
     CProject& operator=(const CProject&) = delete;
 
     // Reads every whole block of `file` into the chain and registers each record's type after
     // the reference rows. nullptr when the file cannot be read.
-    static std::unique_ptr<CProject> Load(const KindTable& kinds, ProjectFile& file,
+    static std::unique_ptr<CProject> Load(KindTable kinds, ProjectFile& file,
                                           Registries& registries, MessageSink& messages);
     // The same from the bytes of a project file; `file` (may be null) receives later writes.
-    static std::unique_ptr<CProject> FromBytes(const KindTable& kinds,
-                                               std::span<const std::uint8_t> bytes,
+    static std::unique_ptr<CProject> FromBytes(KindTable kinds, std::span<const std::uint8_t> bytes,
                                                Registries& registries, MessageSink& messages,
                                                ProjectFile* file);
 
-    const KindTable& kinds() const { return kinds_; }
+    KindTable kinds() const { return kinds_; }
 
     void SetWindow(ProjectWindow* window) { window_ = window; }
 
@@ -72,8 +62,9 @@ class CProject {
 
     const std::vector<TraitLink>& traitLinks() const { return traitLinks_; }
     std::vector<TraitLink>& traitLinks() { return traitLinks_; }
-    // Rebuilds the links from the tails of the civilization and leader records, in chain order.
-    void RebuildTraitLinks();
+    // The links of the tails of the civilization and leader records now in the chain, in chain
+    // order: the list as loading the project would make it.
+    std::vector<TraitLink> ChainTraitLinks() const;
 
     Registries& registries() { return registries_; }
     const Registries& registries() const { return registries_; }
@@ -87,52 +78,30 @@ class CProject {
     // The cursor rule that every save starts with; shows the cursor message on refusal.
     std::optional<Target> BeginRecord(RecordKind kind);
 
-    // A whole save: the cursor rule, the payload composed by `compose`, the capacity check of
-    // the registry it enters, the record written to the file and taken into the chain, then its
-    // registration and trait links, as the loader makes them. Returns whether the record was
-    // stored; a refusal changes nothing.
-    bool SaveRecord(const KindSpec& spec, const std::function<void(PayloadWriter&)>& compose);
+    // A whole save of a record of `kind`: the cursor rule, the payload composed by `compose`,
+    // the capacity check of the registry it enters, the record written to the file and taken
+    // into the chain, then its registration and trait links, as the loader makes them. Returns
+    // whether the record was stored; a refusal changes nothing.
+    bool SaveRecord(RecordKind kind, const std::function<void(PayloadWriter&)>& compose);
 
-    // The save of a page: its controls (and the state it keeps beside them) composed by the
-    // kind's codec. Defined with the codecs.
-    bool Save(RecordKind kind, const Form& page, const PageState* state = nullptr);
-
-    // The step after a successful save: lists refilled, the cursor moved on.
+    // The step after a successful save: lists refilled, the cursor moved on, then the window
+    // told of the save.
     void CommitCurrent();
-
-    // The parameter slots of the trait and requirement-set pages; defined with the modifier and
-    // requirement catalogue. A preparing pass lays out slots 1 to 8 for the argument names of a
-    // type, a value pass reads the slots that hold an argument; each ends with EndParameters.
-    enum class ParameterPass { Preparing, Value };
-    // Lays out the slot of label `label` and combo box `combo` for argument `name`; returns its
-    // argument index (0 for an empty name, which hides the slot).
-    int PrepareParameter(Form& form, int label, int combo, std::string_view name);
-    // The value the slot's combo box gives for argument `index`; empty for none.
-    std::string ParameterValue(const Form& form, int combo, int index);
-    void EndParameters(ParameterPass pass);
 
     int Next();
     int Previous();
     int Remove();
     void MoveToEnd();
 
-    // Generation; defined by the package writer. ComposePackage fills the buffers and forms the
-    // four file texts without touching the disk; Generate also writes them.
-    GenerateResult Generate(const ModIdentity& identity);
-    GenerateResult ComposePackage(const ModIdentity& identity, PackageTexts& texts);
-    SectionBuffers& sections();
-
   private:
     // A project whose chain is the `count` blocks that fill `loaded`, which it keeps.
-    static std::unique_ptr<CProject> Assemble(const KindTable& kinds,
+    static std::unique_ptr<CProject> Assemble(KindTable kinds,
                                               std::unique_ptr<std::uint8_t[]> loaded,
                                               std::size_t count, Registries& registries,
                                               MessageSink& messages, ProjectFile* file);
     void ShowCurrent();
-    void SetButtonsFromCursor();
-    void Enable(int id, bool on);
 
-    const KindTable& kinds_;
+    KindTable kinds_;
     Registries& registries_;
     MessageSink& messages_;
     ProjectFile* file_;
@@ -141,10 +110,6 @@ class CProject {
     std::vector<BlockPtr> blocks_;
     int cursor_ = 0;
     std::vector<TraitLink> traitLinks_;
-    std::shared_ptr<SectionBuffers> sections_;
-    // The optional-parameters mode of each pass, switched on by a marker.
-    bool optionalPreparing_ = false;
-    bool optionalValue_ = false;
 };
 
 }  // namespace vela

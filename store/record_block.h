@@ -12,28 +12,9 @@ inline constexpr int kBlockSize = 4096;
 inline constexpr int kHeaderSize = 12;
 inline constexpr int kPayloadCapacity = kBlockSize - kHeaderSize;  // 4084
 
-// Equals the index of the main window's tab whose page edits the record.
-enum class RecordKind : std::int32_t {
-    Building = 0,
-    Wonder = 1,
-    Civilization = 2,
-    Leader = 3,
-    TechCivic = 4,
-    Unit = 5,
-    PolicyGovernment = 6,
-    BeliefReligion = 7,
-    CivilizationPicture = 8,
-    LeaderPicture = 9,
-    UnitPicture = 10,
-    OtherPicture = 11,
-    RequirementSet = 12,
-    Trait = 13,
-};
-inline constexpr int kRecordKindCount = 14;
-
-inline bool IsKnownKind(std::int32_t kind) {
-    return kind >= 0 && kind < kRecordKindCount;
-}
+// A record's kind: the line of the table of kinds that describes it, which is also the index of
+// the main window's tab whose page edits it.
+enum class RecordKind : std::int32_t {};
 
 inline std::int32_t LoadLE32(const std::uint8_t* p) {
     return static_cast<std::int32_t>(

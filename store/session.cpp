@@ -8,9 +8,8 @@
 
 namespace vela {
 
-ProjectSession::ProjectSession(const KindTable& kinds, Registries& registries,
-                               ProjectWindow& window, MessageSink& messages,
-                               std::filesystem::path path)
+ProjectSession::ProjectSession(KindTable kinds, Registries& registries, ProjectWindow& window,
+                               MessageSink& messages, std::filesystem::path path)
     : kinds_(kinds),
       registries_(registries),
       window_(window),
@@ -42,11 +41,6 @@ int ProjectSession::Open() {
     }
     if (opened.recovered) {
         messages_.Show(kAppCaption, "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
-    }
-    if (!project_->empty()) {
-        window_.EnableButton(kButtonDelete, true);
-        window_.EnableButton(kButtonGenerate, true);
-        window_.EnableButton(kButtonPrevious, true);
     }
     project_->SetWindow(&window_);
     window_.RefillLists();

@@ -11,7 +11,7 @@ namespace vela {
 
 class ProjectSession {
   public:
-    ProjectSession(const KindTable& kinds, Registries& registries, ProjectWindow& window,
+    ProjectSession(KindTable kinds, Registries& registries, ProjectWindow& window,
                    MessageSink& messages, std::filesystem::path path = "vela.dat");
     ~ProjectSession();
 
@@ -31,7 +31,7 @@ class ProjectSession {
     ProjectFile* file() { return file_.get(); }
 
   private:
-    const KindTable& kinds_;
+    KindTable kinds_;
     Registries& registries_;
     ProjectWindow& window_;
     MessageSink& messages_;

@@ -61,68 +61,28 @@ std::vector<std::string> CatalogueLines(const TypeRowList& rows) {
     return lines;
 }
 
-TypeRegistry& Registries::Get(RegistryId id) {
-    return const_cast<TypeRegistry&>(static_cast<const Registries&>(*this).Get(id));
-}
-
-const TypeRegistry& Registries::Get(RegistryId id) const {
-    switch (id) {
-        case RegistryId::Building:
-            return building;
-        case RegistryId::Technology:
-            return technology;
-        case RegistryId::Civic:
-            return civic;
-        case RegistryId::Trait:
-            return trait;
-        case RegistryId::RequirementSet:
-            return requirementSet;
-        case RegistryId::Resource:
-            return resource;
-        case RegistryId::Ability:
-            return ability;
-        case RegistryId::Promotion:
-            return promotion;
-        case RegistryId::Unit:
-            return unit;
-        case RegistryId::Civilization:
-            return civilization;
-        case RegistryId::Agenda:
-            return agenda;
-        case RegistryId::Boost:
-            return boost;
-        case RegistryId::Policy:
-            return policy;
-    }
-    return building;
-}
-
 void Registries::Release() {
-    for (TypeRegistry* r : {&building, &technology, &civic, &trait, &requirementSet, &resource,
-                            &ability, &promotion, &unit, &civilization, &agenda, &boost, &policy})
-        r->Release();
-    modifierTypes.clear();
-    requirementTypes.clear();
-    catalogueRevision = NextRevision();
+    for (TypeRegistry& registry : registries_) registry.Release();
+    for (TypeRowList& rows : catalogues_) rows.clear();
+    CataloguesChanged();
 }
 
 std::vector<std::string> SourceLines(const Registries& registries, const ListSource& source) {
-    switch (source.kind) {
-        case ListSource::Registry:
-            return registries.Get(source.registry).ComboLines(source.form);
-        case ListSource::ModifierCatalogue:
-            return CatalogueLines(registries.modifierTypes);
-        case ListSource::RequirementCatalogue:
-            return CatalogueLines(registries.requirementTypes);
-        case ListSource::None:
+    switch (source.from) {
+        case ListSource::From::Registry:
+            return registries.Get(RegistryId{source.index}).ComboLines(source.form);
+        case ListSource::From::Catalogue:
+            return CatalogueLines(registries.Get(CatalogueId{source.index}));
+        case ListSource::From::Nothing:
             break;
     }
     return {};
 }
 
 std::uint64_t SourceRevision(const Registries& registries, const ListSource& source) {
-    return source.kind == ListSource::Registry ? registries.Get(source.registry).revision()
-                                               : registries.catalogueRevision;
+    return source.from == ListSource::From::Registry
+               ? registries.Get(RegistryId{source.index}).revision()
+               : registries.catalogueRevision();
 }
 
 }  // namespace vela

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "store/registry_table.h"
 
 namespace vela {
 
@@ -75,53 +76,51 @@ using TypeRowList = std::vector<TypeRow>;
 // Catalogue form: line i = element i.
 std::vector<std::string> CatalogueLines(const TypeRowList& rows);
 
-enum class RegistryId {
-    Building,
-    Technology,
-    Civic,
-    Trait,
-    RequirementSet,
-    Resource,
-    Ability,
-    Promotion,
-    Unit,
-    Civilization,
-    Agenda,
-    Boost,
-    Policy,
-};
+// Every registry and catalogue of the registry table, built together from the reference
+// database.
+class Registries {
+  public:
+    TypeRegistry& Get(RegistryId id) { return registries_[static_cast<std::size_t>(id)]; }
+    const TypeRegistry& Get(RegistryId id) const {
+        return registries_[static_cast<std::size_t>(id)];
+    }
+    TypeRowList& Get(CatalogueId id) { return catalogues_[static_cast<std::size_t>(id)]; }
+    const TypeRowList& Get(CatalogueId id) const {
+        return catalogues_[static_cast<std::size_t>(id)];
+    }
 
-// Every registry and both catalogues, built together from the reference database.
-struct Registries {
-    TypeRegistry building, technology, civic, trait, requirementSet, resource, ability, promotion,
-        unit, civilization, agenda, boost, policy;
-    TypeRowList modifierTypes;     // ModifierTypeRows
-    TypeRowList requirementTypes;  // RequirementTypeRows
     // Changes whenever the catalogues are read or released.
-    std::uint64_t catalogueRevision = NextRevision();
+    std::uint64_t catalogueRevision() const { return catalogueRevision_; }
+    void CataloguesChanged() { catalogueRevision_ = NextRevision(); }
 
-    TypeRegistry& Get(RegistryId id);
-    const TypeRegistry& Get(RegistryId id) const;
     void Release();
+
+  private:
+    std::array<TypeRegistry, kRegistryCount> registries_;
+    std::array<TypeRowList, kCatalogueCount> catalogues_;
+    std::uint64_t catalogueRevision_ = NextRevision();
 };
 
 // Where the lines of a combo box come from when the program fills it.
 struct ListSource {
-    enum Kind { None, Registry, ModifierCatalogue, RequirementCatalogue } kind = None;
-    RegistryId registry = RegistryId::Building;
+    enum class From : std::uint8_t { Nothing, Registry, Catalogue };
+    From from = From::Nothing;
+    std::uint8_t index = 0;  // the registry or catalogue
     ComboForm form = ComboForm::WithNone;
 
+    bool filled() const { return from != From::Nothing; }
     bool operator==(const ListSource&) const = default;
     bool operator<(const ListSource& o) const {
-        return std::tie(kind, registry, form) < std::tie(o.kind, o.registry, o.form);
+        return std::tie(from, index, form) < std::tie(o.from, o.index, o.form);
     }
 };
 
 inline constexpr ListSource FromRegistry(RegistryId id, ComboForm form = ComboForm::WithNone) {
-    return {ListSource::Registry, id, form};
+    return {ListSource::From::Registry, static_cast<std::uint8_t>(id), form};
 }
-inline constexpr ListSource kModifierCatalogue{ListSource::ModifierCatalogue};
-inline constexpr ListSource kRequirementCatalogue{ListSource::RequirementCatalogue};
+inline constexpr ListSource FromCatalogue(CatalogueId id) {
+    return {ListSource::From::Catalogue, static_cast<std::uint8_t>(id), ComboForm::WithNone};
+}
 
 // The lines of `source` as the registries hold them now, and the revision they have.
 std::vector<std::string> SourceLines(const Registries& registries, const ListSource& source);

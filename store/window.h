@@ -5,21 +5,9 @@ namespace vela {
 
 struct RecordBlock;
 
-// Command buttons of the main window.
-enum MainButton : int {
-    kButtonDelete = 1001,
-    kButtonGenerate = 1002,
-    kButtonExit = 1003,
-    kButtonPrevious = 1004,
-    kButtonNext = 1005,
-    kButtonNewRecord = 1006,
-    kButtonNewProject = 1025,
-};
-
 class ProjectWindow {
   public:
     virtual ~ProjectWindow() = default;
-    virtual void EnableButton(int id, bool enabled) = 0;
     // Selects the tab of `kind`, shows its page and hides every other page.
     virtual void ShowPage(int kind) = 0;
     // Puts the record into its page (the display operation of the record's kind).
@@ -30,7 +18,7 @@ class ProjectWindow {
     virtual void RefillLists() = 0;
     // Rebuilds the registries from the reference database and resets buttons and pages.
     virtual void ResetPages() = 0;
-    // A save has stored `block` at `position`; the window may say so.
+    // A save has stored `block` at `position` and the cursor has moved on after it.
     virtual void Saved(int /*position*/, const RecordBlock& /*block*/) {}
 };
 

@@ -3,7 +3,6 @@
 #include <span>
 
 #include "platform/form.h"
-#include "store/project.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {
@@ -27,7 +26,7 @@ struct Argument {
     const IdentifierTable* table = nullptr;
     std::span<const int> entries = {};  // Table: the entry of each line, -1 none; empty: offset
     int offset = 0;                     // Table without entries: line k is entry k + offset
-    RegistryId registry = RegistryId::Building;
+    RegistryId registry = RegistryNamed("Building");
 };
 
 constexpr std::string_view kYesNo[] = {"是", "否"};
@@ -223,16 +222,16 @@ ArgumentTable BuildArguments() {
         set(name, Table("单位类型：", PromotionClasses, kPromotionClasses, kPromotionClassEntries));
     set("YieldType", Table("产出类型：", YieldTypes));
 
-    set("AbilityType", Registry("能力类型：", RegistryId::Ability));
-    set("BuildingType", Registry("建筑类型：", RegistryId::Building));
-    set("CivicType", Registry("市政类型：", RegistryId::Civic));
+    set("AbilityType", Registry("能力类型：", RegistryNamed("Ability")));
+    set("BuildingType", Registry("建筑类型：", RegistryNamed("Building")));
+    set("CivicType", Registry("市政类型：", RegistryNamed("Civic")));
     // One trait can name another trait's ModifierId.
-    set("ModifierId", Registry("特性类型：", RegistryId::Trait));
-    set("PromotionType", Registry("晋升类型：", RegistryId::Promotion));
-    set("ResourceType", Registry("资源类型：", RegistryId::Resource));
-    set("TechnologyType", Registry("科技类型：", RegistryId::Technology));
-    set("TechType", Registry("科技类型：", RegistryId::Technology));
-    set("UnitType", Registry("单位类型：", RegistryId::Unit));
+    set("ModifierId", Registry("特性类型：", RegistryNamed("Trait")));
+    set("PromotionType", Registry("晋升类型：", RegistryNamed("Promotion")));
+    set("ResourceType", Registry("资源类型：", RegistryNamed("Resource")));
+    set("TechnologyType", Registry("科技类型：", RegistryNamed("Technology")));
+    set("TechType", Registry("科技类型：", RegistryNamed("Technology")));
+    set("UnitType", Registry("单位类型：", RegistryNamed("Unit")));
     return table;
 }
 
@@ -301,10 +300,8 @@ std::string ArgumentValue(int index, int position, std::string_view text,
     return {};
 }
 
-// The passes over a page's eight slots. A marker switches its pass into the optional-parameters
-// mode for the slots after it; EndParameters switches it off again.
-
-int CProject::PrepareParameter(Form& form, int label, int combo, std::string_view name) {
+int PrepareParameter(ParameterPasses& passes, const Registries& registries, Form& form, int label,
+                     int combo, std::string_view name) {
     if (name.empty()) {
         // The combo keeps its lines; hidden, they play no part.
         form.setVisible(label, false);
@@ -312,17 +309,17 @@ int CProject::PrepareParameter(Form& form, int label, int combo, std::string_vie
         return 0;
     }
     std::vector<std::string> lines;
-    if (optionalPreparing_) lines.emplace_back(kNoneLine);
+    if (passes.preparing) lines.emplace_back(kNoneLine);
     const int index = ArgumentIndexOf(name);
     if (index == kOptionalMarker) {
         // The label keeps whatever text it had; hidden, it plays no part.
         form.setVisible(label, false);
         lines.emplace_back(kOptionalLine);
-        optionalPreparing_ = true;
+        passes.preparing = true;
     } else {
         form.setText(label, ArgumentLabel(index));
         form.setVisible(label, true);
-        std::vector<std::string> own = ArgumentLines(index, registries());
+        std::vector<std::string> own = ArgumentLines(index, registries);
         lines.insert(lines.end(), std::make_move_iterator(own.begin()),
                      std::make_move_iterator(own.end()));
     }
@@ -332,22 +329,23 @@ int CProject::PrepareParameter(Form& form, int label, int combo, std::string_vie
     return index;
 }
 
-std::string CProject::ParameterValue(const Form& form, int combo, int index) {
+std::string ParameterValue(ParameterPasses& passes, const Registries& registries, const Form& form,
+                           int combo, int index) {
     int position = form.selection(combo);
     const std::string text = form.text(combo);
     // "无" chosen in an optional slot.
     if (position == 0 && text == kNoneLine) return {};
     if (index == kOptionalMarker) {
-        optionalValue_ = true;
+        passes.value = true;
         return {};
     }
     // The leading "无" is not one of the argument's own lines.
-    if (optionalValue_) --position;
-    return ArgumentValue(index, position, text, registries());
+    if (passes.value) --position;
+    return ArgumentValue(index, position, text, registries);
 }
 
-void CProject::EndParameters(ParameterPass pass) {
-    (pass == ParameterPass::Preparing ? optionalPreparing_ : optionalValue_) = false;
+void EndParameters(ParameterPasses& passes, ParameterPass pass) {
+    (pass == ParameterPass::Preparing ? passes.preparing : passes.value) = false;
 }
 
 }  // namespace vela

@@ -2,7 +2,7 @@
 // requirement type may take, the label of its parameter slot, the lines its combo box offers and
 // how the user's choice turns into the value written under the argument's name. The trait and
 // requirement-set pages lay out and read their eight parameter slots through it, with the
-// passes of CProject (PrepareParameter, ParameterValue, EndParameters).
+// passes over the slots (PrepareParameter, ParameterValue, EndParameters).
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/form.h"
 #include "store/type_registry.h"
 
 namespace vela {
@@ -56,5 +57,24 @@ std::vector<std::string> ArgumentLines(int index, const Registries& registries);
 // the choice gives no value.
 std::string ArgumentValue(int index, int position, std::string_view text,
                           const Registries& registries);
+
+// The passes over a page's eight slots. A preparing pass lays out slots 1 to 8 for the argument
+// names of a type, a value pass reads the slots that hold an argument; each ends with
+// EndParameters. A marker switches its pass into the optional-parameters mode for the slots
+// after it, until the pass ends: these two modes are the catalogue's only state.
+struct ParameterPasses {
+    bool preparing = false;
+    bool value = false;
+};
+enum class ParameterPass { Preparing, Value };
+
+// Lays out the slot of label `label` and combo box `combo` for argument `name`; returns its
+// argument index (0 for an empty name, which hides the slot).
+int PrepareParameter(ParameterPasses& passes, const Registries& registries, Form& form, int label,
+                     int combo, std::string_view name);
+// The value the slot's combo box gives for argument `index`; empty for none.
+std::string ParameterValue(ParameterPasses& passes, const Registries& registries, const Form& form,
+                           int combo, int index);
+void EndParameters(ParameterPasses& passes, ParameterPass pass);
 
 }  // namespace vela

@@ -26,9 +26,6 @@ std::string Seconds(std::chrono::milliseconds limit) {
     return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100);
 }
 
-const std::vector<std::string> kArgColumns = {"arg1", "arg2", "arg3", "arg4",
-                                              "arg5", "arg6", "arg7", "arg8"};
-
 }  // namespace
 
 SqliteReference::SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits)
@@ -271,9 +268,9 @@ bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::s
     return true;
 }
 
-ReferenceReader::ReferenceReader(std::string_view table, std::vector<std::string> extraColumns)
-    : table_(table), columns_{"ID", "type", "loc"} {
-    columns_.insert(columns_.end(), extraColumns.begin(), extraColumns.end());
+ReferenceReader::ReferenceReader(const RegistryLine& line)
+    : table_(line.table), columns_{"ID", "type", "loc"} {
+    columns_.insert(columns_.end(), line.columns.begin(), line.columns.end());
 }
 
 bool ReferenceReader::Open(ReferenceDatabase& db, std::string& error) {
@@ -300,24 +297,6 @@ std::int32_t ReferenceReader::id() const {
     if (v < INT32_MIN) return INT32_MIN;
     return static_cast<std::int32_t>(v);
 }
-
-Cbuilding::Cbuilding()
-    : ReferenceReader("building", {"tech", "civic", "cost", "maxp", "maxw", "pdis", "house",
-                                   "enter", "pur", "main", "range", "river", "advi", "trait"}) {}
-Ctech::Ctech() : ReferenceReader("tech", {}) {}
-Ccivic::Ccivic() : ReferenceReader("civic", {}) {}
-Ctexing::Ctexing() : ReferenceReader("texing", kArgColumns) {}
-Ctiaojian::Ctiaojian() : ReferenceReader("tiaojian", kArgColumns) {}
-Czongtexing::Czongtexing() : ReferenceReader("zongtexing", {}) {}
-Czongtiaojian::Czongtiaojian() : ReferenceReader("zongtiaojian", {}) {}
-Cziyuan::Cziyuan() : ReferenceReader("ziyuan", {}) {}
-Cability::Cability() : ReferenceReader("ability", {}) {}
-Cjinsheng::Cjinsheng() : ReferenceReader("jinsheng", {}) {}
-Cunit::Cunit() : ReferenceReader("unit", {}) {}
-Cwenming::Cwenming() : ReferenceReader("wenming", {}) {}
-Cyicheng::Cyicheng() : ReferenceReader("yicheng", {}) {}
-Ctisheng::Ctisheng() : ReferenceReader("tisheng", {}) {}
-Czhengce::Czhengce() : ReferenceReader("zhengce", {}) {}
 
 namespace {
 
@@ -360,46 +339,36 @@ bool ReadCatalogue(ReferenceReader&& reader, ReferenceDatabase& db, TypeRowList&
 
 }  // namespace
 
-std::vector<std::string> FullReferenceTables(const Registries& r) {
-    // The registries that saves add to, with the tables they start from.
-    const std::pair<const TypeRegistry*, std::string_view> appended[] = {
-        {&r.building, "building"},
-        {&r.technology, "tech"},
-        {&r.civic, "civic"},
-        {&r.trait, "zongtexing"},
-        {&r.requirementSet, "zongtiaojian"},
-        {&r.unit, "unit"},
-        {&r.civilization, "wenming"},
-        {&r.policy, "zhengce"},
-    };
+std::vector<std::string> FullReferenceTables(const Registries& registries, KindTable kinds) {
     std::vector<std::string> full;
-    for (const auto& [registry, table] : appended) {
-        if (registry->referenceCount() >= kRegistryLimit)
-            full.push_back("[" + std::string(table) + "] " +
-                           std::to_string(registry->referenceCount()) + " 行");
+    for (std::size_t i = 0; i < kRegistryCount; ++i) {
+        const auto id = static_cast<RegistryId>(i);
+        const bool savesAdd = std::any_of(kinds.begin(), kinds.end(), [&](const KindSpec& spec) {
+            return (spec.registers && spec.registers->registry == id) ||
+                   (spec.registersFlagged && spec.registersFlagged->registry == id);
+        });
+        const TypeRegistry& registry = registries.Get(id);
+        if (savesAdd && registry.referenceCount() >= kRegistryLimit)
+            full.push_back("[" + std::string(LineOf(id).table) + "] " +
+                           std::to_string(registry.referenceCount()) + " 行");
     }
     return full;
 }
 
 bool LoadReference(ReferenceDatabase& db, Registries& r, std::string& error) {
     r.Release();
-    const bool ok = ReadRegistry(Cbuilding(), db, r.building, error) &&
-                    ReadRegistry(Ctech(), db, r.technology, error) &&
-                    ReadRegistry(Ccivic(), db, r.civic, error) &&
-                    ReadCatalogue(Ctexing(), db, r.modifierTypes, error) &&
-                    ReadCatalogue(Ctiaojian(), db, r.requirementTypes, error) &&
-                    ReadRegistry(Czongtexing(), db, r.trait, error) &&
-                    ReadRegistry(Czongtiaojian(), db, r.requirementSet, error) &&
-                    ReadRegistry(Cziyuan(), db, r.resource, error) &&
-                    ReadRegistry(Cability(), db, r.ability, error) &&
-                    ReadRegistry(Cjinsheng(), db, r.promotion, error) &&
-                    ReadRegistry(Cunit(), db, r.unit, error) &&
-                    ReadRegistry(Cwenming(), db, r.civilization, error) &&
-                    ReadRegistry(Cyicheng(), db, r.agenda, error) &&
-                    ReadRegistry(Ctisheng(), db, r.boost, error) &&
-                    ReadRegistry(Czhengce(), db, r.policy, error);
+    std::size_t registry = 0, catalogue = 0;
+    bool ok = true;
+    for (const RegistryLine& line : kRegistryTable) {
+        ok = line.form == ListForm::Registry
+                 ? ReadRegistry(ReferenceReader(line), db,
+                                r.Get(static_cast<RegistryId>(registry++)), error)
+                 : ReadCatalogue(ReferenceReader(line), db,
+                                 r.Get(static_cast<CatalogueId>(catalogue++)), error);
+        if (!ok) break;
+    }
     if (!ok) r.Release();
-    r.catalogueRevision = NextRevision();
+    r.CataloguesChanged();
     return ok;
 }
 

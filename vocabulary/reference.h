@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/kinds.h"
 #include "store/type_registry.h"
 
 struct sqlite3;
@@ -78,7 +79,8 @@ class SqliteReference : public ReferenceDatabase {
 // Reads one reference table row by row: open, first, next, end test, the current row's values.
 class ReferenceReader {
   public:
-    ReferenceReader(std::string_view table, std::vector<std::string> extraColumns);
+    // The table and columns of a line of the registry table.
+    explicit ReferenceReader(const RegistryLine& line);
     virtual ~ReferenceReader() = default;
 
     bool Open(ReferenceDatabase& db, std::string& error);
@@ -103,73 +105,11 @@ class ReferenceReader {
     std::size_t row_ = 0;
 };
 
-// One reader per table, each knowing its table and columns.
-class Cbuilding : public ReferenceReader {
-  public:
-    Cbuilding();
-};
-class Ctech : public ReferenceReader {
-  public:
-    Ctech();
-};
-class Ccivic : public ReferenceReader {
-  public:
-    Ccivic();
-};
-class Ctexing : public ReferenceReader {
-  public:
-    Ctexing();
-};
-class Ctiaojian : public ReferenceReader {
-  public:
-    Ctiaojian();
-};
-class Czongtexing : public ReferenceReader {
-  public:
-    Czongtexing();
-};
-class Czongtiaojian : public ReferenceReader {
-  public:
-    Czongtiaojian();
-};
-class Cziyuan : public ReferenceReader {
-  public:
-    Cziyuan();
-};
-class Cability : public ReferenceReader {
-  public:
-    Cability();
-};
-class Cjinsheng : public ReferenceReader {
-  public:
-    Cjinsheng();
-};
-class Cunit : public ReferenceReader {
-  public:
-    Cunit();
-};
-class Cwenming : public ReferenceReader {
-  public:
-    Cwenming();
-};
-class Cyicheng : public ReferenceReader {
-  public:
-    Cyicheng();
-};
-class Ctisheng : public ReferenceReader {
-  public:
-    Ctisheng();
-};
-class Czhengce : public ReferenceReader {
-  public:
-    Czhengce();
-};
+// The reference tables whose rows alone fill a registry that a kind's saves add to, each as
+// "[table] N 行"; the saves of that registry's kinds will all be refused.
+std::vector<std::string> FullReferenceTables(const Registries& registries, KindTable kinds);
 
-// The reference tables whose rows alone fill a registry that saves add to, each as "[table] N 行";
-// the saves of that registry's kinds will all be refused.
-std::vector<std::string> FullReferenceTables(const Registries& registries);
-
-// Builds every registry and both catalogues from the database, in the fixed table order,
+// Builds every registry and catalogue from the database, in the order of the registry table,
 // replacing what they held. On failure everything is left released and `error` names the file
 // and the table.
 bool LoadReference(ReferenceDatabase& db, Registries& registries, std::string& error);

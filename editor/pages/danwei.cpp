@@ -12,7 +12,6 @@ namespace vela {
 namespace {
 
 using namespace unit;
-using R = RegistryId;
 
 constexpr int kAddModifier = 1001;
 constexpr int kRemoveModifier = 1002;
@@ -20,6 +19,8 @@ constexpr int kAddTag = 1003;
 constexpr int kRemoveTag = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1013;
+constexpr int kRequired[] = {kEnglishName, kChineseName, kDescription, kCost,
+                             kBaseMoves,   kSightRange,  kMaintenance};
 constexpr LineButtons kLineButtons[] = {
     {kAddModifier, kRemoveModifier, kTrait, kModifiers},  // "无" is no modifier
     // Every line of the tag list is a tag, the first included.
@@ -120,7 +121,7 @@ std::vector<ControlTemplate> Controls() {
             .Items(
                 {"平民", "陆地", "海洋", "航母", "空中格斗", "空中轰炸", "陆地支援", "空中支援"}),
         FieldLabel("特性：", 238, 10),
-        DropList(kTrait, 265, 8, 208, 140).From(FromRegistry(R::Trait)),
+        DropList(kTrait, 265, 8, 208, 140).From(FromRegistry(RegistryNamed("Trait"))),
         FieldLabel("说明：", 238, 23),
         EditBox(kAbilityText, 265, 21, 208, 14),
         ListBox(kModifiers, 238, 36, 201, 32),
@@ -134,22 +135,22 @@ std::vector<ControlTemplate> Controls() {
         FieldLabel("采购类型：", 247, 124),
         DropList(kPurchaseYield, 290, 122, 68, 47).Items(WithNone(YieldTypes.LabelViews())),
         FieldLabel("战略资源：", 362, 124),
-        DropList(kResource, 405, 122, 68, 47).From(FromRegistry(R::Resource)),
+        DropList(kResource, 405, 122, 68, 47),
         FieldLabel("晋升类型：", 14, 138),
         DropList(kPromotionClass, 59, 136, 66, 47).Items(WithNone(PromotionClasses.LabelViews())),
         FieldLabel("前置科技：", 133, 138),
-        DropList(kTechnology, 176, 136, 67, 47).From(FromRegistry(R::Technology)),
+        DropList(kTechnology, 176, 136, 67, 47),
         FieldLabel("前置市政：", 247, 138),
-        DropList(kCivic, 290, 136, 68, 47).From(FromRegistry(R::Civic)),
+        DropList(kCivic, 290, 136, 68, 47),
         FieldLabel("前置人口：", 362, 138),
         DropList(kPopulation, 405, 136, 68, 47)
             .Items(std::vector<std::string_view>(std::begin(kPopulations), std::end(kPopulations))),
         FieldLabel("替换单位：", 14, 152),
-        DropList(kReplaces, 59, 150, 66, 47).From(FromRegistry(R::Unit)),
+        DropList(kReplaces, 59, 150, 66, 47),
         FieldLabel("升级单位：", 133, 152),
-        DropList(kUpgrade, 176, 150, 67, 47).From(FromRegistry(R::Unit)),
+        DropList(kUpgrade, 176, 150, 67, 47),
         FieldLabel("前置建筑：", 247, 152),
-        DropList(kPrereqBuilding, 290, 150, 68, 47).From(FromRegistry(R::Building)),
+        DropList(kPrereqBuilding, 290, 150, 68, 47),
         FieldLabel("前置城区：", 362, 152),
         DropList(kDistrict, 405, 150, 68, 47).Items(WithNone(DistrictTypes.LabelViews(0, 20))),
     };
@@ -164,26 +165,21 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-}  // namespace
-
-const DialogTemplate& DLG_DanWei::Template() {
-    static const DialogTemplate dialog = PageDialog(140, "DLG_DanWei", Controls());
-    return dialog;
+DialogTemplate Dialog() {
+    return PageDialog(140, "DLG_DanWei", Controls());
 }
 
-DLG_DanWei::DLG_DanWei(PageContext& context) : Page(Template(), context) {}
+}  // namespace
 
-void DLG_DanWei::OnUserAction(int id, UserAction action, int /*line*/) {
+const PageSpec kDanWeiPage{.make = &MakePage<DLG_DanWei>,
+                           .dialog = &Dialog,
+                           .confirm = kConfirm,
+                           .reset = kReset,
+                           .required = kRequired};
+
+void DLG_DanWei::OnPageAction(int id, UserAction action, int /*line*/) {
     Form& f = form();
     if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
-    switch (id) {
-        case kConfirm:
-            OnConfirm();
-            return;
-        case kReset:
-            Reset();
-            return;
-    }
     // A value's edit can be typed into while its box is ticked; its text stays either way.
     for (const ValueBox& b : kValueBoxes) {
         if (b.pair.box == id) f.setEnabled(b.pair.edit, f.checked(b.pair.box));
@@ -193,12 +189,6 @@ void DLG_DanWei::OnUserAction(int id, UserAction action, int /*line*/) {
 void DLG_DanWei::Shown() {
     Form& f = form();
     for (const ValueBox& b : kValueBoxes) f.setEnabled(b.pair.edit, f.checked(b.pair.box));
-}
-
-void DLG_DanWei::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kBaseMoves, kSightRange,
-                kMaintenance}))
-        SaveRecord(RecordKind::Unit);
 }
 
 }  // namespace vela

@@ -9,20 +9,18 @@ namespace vela {
 namespace {
 
 using namespace building;
-using R = RegistryId;
 
 constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
+constexpr int kRequired[] = {kEnglishName, kChineseName, kDescription, kCost};
 
 constexpr CheckedEdit kYieldBoxes[] = {
     {kFoodBox, kFoodEdit},       {kProductionBox, kProductionEdit}, {kGoldBox, kGoldEdit},
     {kScienceBox, kScienceEdit}, {kCultureBox, kCultureEdit},       {kFaithBox, kFaithEdit},
 };
 
-}  // namespace
-
-const DialogTemplate& DLG_JianZhu::Template() {
-    static const DialogTemplate dialog = PageDialog(
+DialogTemplate Dialog() {
+    return PageDialog(
         130, "DLG_JianZhu",
         {
             GroupBox("必需内容", 7, 7, 221, 123),
@@ -42,9 +40,9 @@ const DialogTemplate& DLG_JianZhu::Template() {
             FieldLabel("顾问类型：", 14, 114),
             DropList(kAdvisor, 63, 112, 153, 47).Items(AdvisorTypes.LabelViews()),
             FieldLabel("替换建筑：", 14, 135),
-            DropList(kReplaces, 63, 133, 153, 47).From(FromRegistry(R::Building)),
+            DropList(kReplaces, 63, 133, 153, 47),
             FieldLabel("前置科技：", 14, 151),
-            DropList(kTechnology, 63, 149, 153, 47).From(FromRegistry(R::Technology)),
+            DropList(kTechnology, 63, 149, 153, 47),
             FieldLabel("增加住房：", 262, 19),
             EditBox(kHousing, 310, 16, 154, 14).Text("0"),
             FieldLabel("增加宜居：", 262, 36),
@@ -58,11 +56,11 @@ const DialogTemplate& DLG_JianZhu::Template() {
             FieldLabel("辐射范围：", 262, 105),
             EditBox(kRegionalRange, 310, 102, 154, 14).Text("0"),
             FieldLabel("前置建筑：", 262, 121),
-            DropList(kPrereqBuilding, 311, 119, 153, 47).From(FromRegistry(R::Building)),
+            DropList(kPrereqBuilding, 311, 119, 153, 47),
             FieldLabel("互斥建筑：", 262, 136),
-            DropList(kExclusive, 311, 134, 153, 47).From(FromRegistry(R::Building)),
+            DropList(kExclusive, 311, 134, 153, 47),
             FieldLabel("前置市政：", 262, 151),
-            DropList(kCivic, 311, 149, 153, 47).From(FromRegistry(R::Civic)),
+            DropList(kCivic, 311, 149, 153, 47),
             CheckBox(kFoodBox, "食物", 13, 176, 33, 10),
             EditBox(kFoodEdit, 55, 174, 72, 14).Text("1").Disabled(),
             CheckBox(kProductionBox, "产能", 181, 175, 33, 10),
@@ -76,37 +74,30 @@ const DialogTemplate& DLG_JianZhu::Template() {
             CheckBox(kFaithBox, "信仰", 351, 192, 33, 10),
             EditBox(kFaithEdit, 393, 190, 72, 14).Text("1").Disabled(),
             FieldLabel("建筑特性：", 14, 222),
-            DropList(kTrait, 63, 220, 268, 47).From(FromRegistry(R::Trait)),
+            DropList(kTrait, 63, 220, 268, 47),
             FieldLabel("触发条件：", 14, 230).Hidden(),
-            DropList(kTrigger, 63, 228, 268, 47).From(FromRegistry(R::RequirementSet)).Hidden(),
+            DropList(kTrigger, 63, 228, 268, 47).Hidden(),
             FieldLabel("需要临河：", 350, 215),
             CheckBox(kAdjacentRiver, "是", 357, 226, 25, 10),
             PushButton(kConfirm, "确  定", 410, 212, 50, 14),
             PushButton(kReset, "重  置", 410, 229, 50, 14),
         });
-    return dialog;
 }
 
-DLG_JianZhu::DLG_JianZhu(PageContext& context) : Page(Template(), context) {}
+}  // namespace
 
-void DLG_JianZhu::OnUserAction(int id, UserAction action, int /*line*/) {
+const PageSpec kJianZhuPage{.make = &MakePage<DLG_JianZhu>,
+                            .dialog = &Dialog,
+                            .confirm = kConfirm,
+                            .reset = kReset,
+                            .required = kRequired};
+
+void DLG_JianZhu::OnPageAction(int id, UserAction action, int /*line*/) {
     if (action != UserAction::Click) return;
-    if (id == kConfirm) {
-        OnConfirm();
-        return;
-    }
-    if (id == kReset) {
-        Reset();
-        return;
-    }
     // A yield's edit can be typed into while its box is ticked; its text stays either way.
     for (const CheckedEdit& y : kYieldBoxes) {
         if (y.box == id) form().setEnabled(y.edit, form().checked(y.box));
     }
-}
-
-void DLG_JianZhu::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kDescription, kCost})) SaveRecord(RecordKind::Building);
 }
 
 }  // namespace vela

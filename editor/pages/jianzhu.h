@@ -7,12 +7,12 @@ namespace vela {
 
 class DLG_JianZhu : public Page {
   public:
-    explicit DLG_JianZhu(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
-    void OnUserAction(int id, UserAction action, int line) override;
-    // "确  定": checks the required texts, saves, then runs the after-save step.
-    void OnConfirm();
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
 };
+
+extern const PageSpec kJianZhuPage;
 
 }  // namespace vela

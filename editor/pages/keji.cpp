@@ -10,8 +10,6 @@ namespace vela {
 namespace {
 
 using namespace tech_civic;
-using R = RegistryId;
-using F = ComboForm;
 
 constexpr int kAddPrerequisite = 1001;
 constexpr int kRemovePrerequisite = 1002;
@@ -19,6 +17,7 @@ constexpr int kAddTrait = 1003;
 constexpr int kRemoveTrait = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1024;
+constexpr int kRequired[] = {kEnglishName, kChineseName, kDescription, kCost, kTreeRow};
 constexpr LineButtons kLineButtons[] = {
     {kAddPrerequisite, kRemovePrerequisite, kPrereqChoice, kPrereqLines},
     {kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines},
@@ -29,7 +28,7 @@ constexpr int kLeftField = 62;
 constexpr int kBoostField = 290;
 
 ListSource PrerequisiteSource(int mode) {
-    return FromRegistry(mode == 0 ? R::Technology : R::Civic);
+    return FromRegistry(mode == 0 ? RegistryNamed("Technology") : RegistryNamed("Civic"));
 }
 
 // The boost fields, each with the use of a class that enables it.
@@ -48,11 +47,9 @@ constexpr BoostControl kBoostControls[] = {
     {kBoostDistrict, &BoostUse::district},
 };
 
-}  // namespace
-
-const DialogTemplate& DLG_KeJi::Template() {
-    // The template's enabled boost fields are those of the first class, which a reset selects.
-    static const DialogTemplate dialog = PageDialog(
+// The template's enabled boost fields are those of the first class, which a reset selects.
+DialogTemplate Dialog() {
+    return PageDialog(
         134, "DLG_KeJi",
         {
             GroupBox("种类", 7, 4, 221, 22),
@@ -86,11 +83,9 @@ const DialogTemplate& DLG_KeJi::Template() {
 
             GroupBox("提升", 236, 4, 237, 170),
             FieldLabel("类型：", 243, 17),
-            DropList(kBoostClass, kBoostField, 15, 175, 80)
-                .From(FromRegistry(R::Boost, F::WithoutNone)),
+            DropList(kBoostClass, kBoostField, 15, 175, 80),
             FieldLabel("单位：", 243, 31),
-            DropList(kBoostUnit, kBoostField, 29, 175, 80)
-                .From(FromRegistry(R::Unit, F::WithoutNone)),
+            DropList(kBoostUnit, kBoostField, 29, 175, 80),
             FieldLabel("数值：", 243, 45),
             EditBox(kBoostCount, kBoostField, 43, 175, 13).Text("1").Disabled(),
             FieldLabel("改良设施：", 243, 59),
@@ -98,21 +93,13 @@ const DialogTemplate& DLG_KeJi::Template() {
                 .Items(ImprovementTypes.LabelViews())
                 .Disabled(),
             FieldLabel("建筑：", 243, 73),
-            DropList(kBoostBuilding, kBoostField, 71, 175, 80)
-                .From(FromRegistry(R::Building, F::WithoutNone))
-                .Disabled(),
+            DropList(kBoostBuilding, kBoostField, 71, 175, 80).Disabled(),
             FieldLabel("资源：", 243, 87),
-            DropList(kBoostResource, kBoostField, 85, 175, 80)
-                .From(FromRegistry(R::Resource, F::WithoutNone))
-                .Disabled(),
+            DropList(kBoostResource, kBoostField, 85, 175, 80).Disabled(),
             FieldLabel("研究科技：", 243, 101),
-            DropList(kBoostTechnology, kBoostField, 99, 175, 80)
-                .From(FromRegistry(R::Technology, F::WithoutNone))
-                .Disabled(),
+            DropList(kBoostTechnology, kBoostField, 99, 175, 80).Disabled(),
             FieldLabel("研究市政：", 243, 115),
-            DropList(kBoostCivic, kBoostField, 113, 175, 80)
-                .From(FromRegistry(R::Civic, F::WithoutNone))
-                .Disabled(),
+            DropList(kBoostCivic, kBoostField, 113, 175, 80).Disabled(),
             FieldLabel("城区类型：", 243, 129),
             DropList(kBoostDistrict, kBoostField, 127, 175, 80)
                 .Items(DistrictTypes.LabelViews(0, 20))
@@ -124,7 +111,7 @@ const DialogTemplate& DLG_KeJi::Template() {
 
             GroupBox("特性", 236, 177, 170, 67),
             Label("特性：", 243, 190, 25, 8),
-            DropList(kTraitChoice, 270, 188, 90, 60).From(FromRegistry(R::Trait)),
+            DropList(kTraitChoice, 270, 188, 90, 60).From(FromRegistry(RegistryNamed("Trait"))),
             PushButton(kAddTrait, "+", 364, 187, 18, 14),
             PushButton(kRemoveTrait, "-", 384, 187, 18, 14),
             ListBox(kTraitLines, 243, 205, 156, 35),
@@ -133,10 +120,15 @@ const DialogTemplate& DLG_KeJi::Template() {
             PushButton(kConfirm, "确  定", 416, 208, 50, 14),
             PushButton(kReset, "重  置", 416, 227, 50, 14),
         });
-    return dialog;
 }
 
-DLG_KeJi::DLG_KeJi(PageContext& context) : Page(Template(), context) {}
+}  // namespace
+
+const PageSpec kKeJiPage{.make = &MakePage<DLG_KeJi>,
+                         .dialog = &Dialog,
+                         .confirm = kConfirm,
+                         .reset = kReset,
+                         .required = kRequired};
 
 void DLG_KeJi::Reset() {
     Page::Reset();
@@ -175,7 +167,7 @@ void DLG_KeJi::Shown() {
     ApplyBoostClass();
 }
 
-void DLG_KeJi::OnUserAction(int id, UserAction action, int /*line*/) {
+void DLG_KeJi::OnPageAction(int id, UserAction action, int /*line*/) {
     if (action == UserAction::Select) {
         if (id == kBoostClass) ApplyBoostClass();
         return;
@@ -188,20 +180,9 @@ void DLG_KeJi::OnUserAction(int id, UserAction action, int /*line*/) {
         case kCivicMode:
             SwitchMode(1);
             break;
-        case kConfirm:
-            OnConfirm();
-            break;
-        case kReset:
-            Reset();
-            break;
         default:
             break;
     }
-}
-
-void DLG_KeJi::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kTreeRow}))
-        SaveRecord(RecordKind::TechCivic);
 }
 
 }  // namespace vela

@@ -7,19 +7,18 @@ namespace vela {
 
 class DLG_KeJi : public Page {
   public:
-    explicit DLG_KeJi(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
     // Back to technology mode with the template's contents; box 1017 keeps its tick.
     void Reset() override;
-    void OnUserAction(int id, UserAction action, int line) override;
     // The stored kind's prerequisite list and the stored boost class's fields.
     void Shown() override;
-    // "确  定": checks the required texts, saves, then runs the after-save step.
-    void OnConfirm();
 
     // 0 technology, 1 civic: what the save stores and which list offers prerequisites.
     int mode() const { return mode_; }
+
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
 
   private:
     void SwitchMode(int mode);
@@ -29,5 +28,7 @@ class DLG_KeJi : public Page {
 
     int mode_ = 0;
 };
+
+extern const PageSpec kKeJiPage;
 
 }  // namespace vela

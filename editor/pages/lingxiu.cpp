@@ -10,7 +10,6 @@ namespace vela {
 namespace {
 
 using namespace leader;
-using R = RegistryId;
 
 constexpr int kAddTrait = 1001;
 constexpr int kRemoveTrait = 1002;
@@ -24,24 +23,24 @@ constexpr int kAiItem = 1029;
 constexpr int kAiValue = 1030;
 constexpr int kRemoveAiLine = 1033;
 constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTrait, kTraitLines}};
+constexpr int kRequired[] = {kEnglishName,  kChineseName, kLoadingText,     kQuote,
+                             kTraitEnglish, kTraitName,   kTraitDescription};
 
 constexpr int kYieldSystem = 3;
 // Where the items of each system come from; the yields are a fixed list.
 constexpr ListSource kSystemSources[] = {
-    FromRegistry(R::Building, ComboForm::WithoutNone),
-    FromRegistry(R::Technology, ComboForm::WithoutNone),
-    FromRegistry(R::Civic, ComboForm::WithoutNone),
+    FromRegistry(RegistryNamed("Building"), ComboForm::WithoutNone),
+    FromRegistry(RegistryNamed("Technology"), ComboForm::WithoutNone),
+    FromRegistry(RegistryNamed("Civic"), ComboForm::WithoutNone),
     {},
-    FromRegistry(R::Unit, ComboForm::WithoutNone),
+    FromRegistry(RegistryNamed("Unit"), ComboForm::WithoutNone),
 };
 
 // The name or value of an AI line is one part of a line whose parts are split at colons.
 constexpr std::string_view kColonRefused = "名称和数值中不能包含英文冒号";
 
-}  // namespace
-
-const DialogTemplate& DLG_LingXiu::Template() {
-    static const DialogTemplate dialog = PageDialog(
+DialogTemplate Dialog() {
+    return PageDialog(
         133, "DLG_LingXiu",
         {
             GroupBox("必需内容", 7, 7, 221, 196),
@@ -60,19 +59,17 @@ const DialogTemplate& DLG_LingXiu::Template() {
             FieldLabel("特性描述：", 14, 103),
             EditBox(kTraitDescription, 62, 101, 154, 12),
             FieldLabel("文明：", 14, 117),
-            DropList(kCivilization, 63, 115, 153, 47)
-                .From(FromRegistry(R::Civilization, ComboForm::WithoutNone)),
+            DropList(kCivilization, 63, 115, 153, 47),
             FieldLabel("首都：", 14, 131),
             EditBox(kCapital, 62, 129, 154, 12),
             FieldLabel("领袖议程：", 14, 145),
-            DropList(kAgenda, 63, 143, 153, 47)
-                .From(FromRegistry(R::Agenda, ComboForm::WithoutNone)),
+            DropList(kAgenda, 63, 143, 153, 47),
             FieldLabel("首选议程：", 14, 159),
-            DropList(kPreferredAgenda, 63, 157, 153, 47).From(FromRegistry(R::Agenda)),
+            DropList(kPreferredAgenda, 63, 157, 153, 47),
             FieldLabel("文明建筑：", 14, 173),
-            DropList(kCivilizationBuilding, 63, 171, 153, 47).From(FromRegistry(R::Building)),
+            DropList(kCivilizationBuilding, 63, 171, 153, 47),
             FieldLabel("文明单位：", 14, 187),
-            DropList(kCivilizationUnit, 63, 185, 153, 47).From(FromRegistry(R::Unit)),
+            DropList(kCivilizationUnit, 63, 185, 153, 47),
 
             GroupBox("玩家颜色", 7, 205, 221, 41),
             Label("红", 62, 213, 36, 8),
@@ -91,11 +88,11 @@ const DialogTemplate& DLG_LingXiu::Template() {
             EditBox(kSecondaryColour[3], 182, 233, 36, 11).Text("255"),
 
             FieldLabel("特色建筑：", 236, 12),
-            DropList(kUniqueBuilding, 284, 10, 189, 47).From(FromRegistry(R::Building)),
+            DropList(kUniqueBuilding, 284, 10, 189, 47),
             FieldLabel("建筑说明：", 236, 27),
             EditBox(kBuildingText, 284, 25, 189, 12),
             FieldLabel("特色单位：", 236, 42),
-            DropList(kUniqueUnit, 284, 40, 189, 47).From(FromRegistry(R::Unit)),
+            DropList(kUniqueUnit, 284, 40, 189, 47),
             FieldLabel("单位说明：", 236, 57),
             EditBox(kUnitText, 284, 55, 189, 12),
 
@@ -113,7 +110,7 @@ const DialogTemplate& DLG_LingXiu::Template() {
             PushButton(kRemoveAiLine, "-", 441, 128, 26, 14),
 
             Label("特性：", 236, 165, 26, 8),
-            DropList(kTrait, 264, 163, 173, 47).From(FromRegistry(R::Trait)),
+            DropList(kTrait, 264, 163, 173, 47).From(FromRegistry(RegistryNamed("Trait"))),
             PushButton(kAddTrait, "+", 441, 162, 26, 14),
             ListBox(kTraitLines, 236, 180, 201, 44),
             PushButton(kRemoveTrait, "-", 441, 180, 26, 14),
@@ -121,10 +118,15 @@ const DialogTemplate& DLG_LingXiu::Template() {
             PushButton(kConfirm, "确  定", 366, 230, 50, 14),
             PushButton(kReset, "重  置", 423, 230, 50, 14),
         });
-    return dialog;
 }
 
-DLG_LingXiu::DLG_LingXiu(PageContext& context) : Page(Template(), context) {}
+}  // namespace
+
+const PageSpec kLingXiuPage{.make = &MakePage<DLG_LingXiu>,
+                            .dialog = &Dialog,
+                            .confirm = kConfirm,
+                            .reset = kReset,
+                            .required = kRequired};
 
 void DLG_LingXiu::Reset() {
     Page::Reset();
@@ -159,7 +161,7 @@ void DLG_LingXiu::ShowSystemItems(int system) {
     form().select(kAiItem, 0);
 }
 
-void DLG_LingXiu::OnUserAction(int id, UserAction action, int line) {
+void DLG_LingXiu::OnPageAction(int id, UserAction action, int line) {
     Form& f = form();
     if (action == UserAction::Select) {
         if (id == kAiSystem) ShowSystemItems(line);
@@ -167,12 +169,6 @@ void DLG_LingXiu::OnUserAction(int id, UserAction action, int line) {
     }
     if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
     switch (id) {
-        case kConfirm:
-            OnConfirm();
-            return;
-        case kReset:
-            Reset();
-            return;
         case kAddAiLine:
             AddAiLine();
             return;
@@ -208,12 +204,6 @@ void DLG_LingXiu::Shown() {
             UniqueItemLinks(kLeaderLinks, BuildingPick{f.selection(kUniqueBuilding)},
                             UnitPick{f.selection(kUniqueUnit)}, context().registries()));
     }
-}
-
-void DLG_LingXiu::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kLoadingText, kQuote, kTraitEnglish, kTraitName,
-                kTraitDescription}))
-        SaveRecord(RecordKind::Leader);
 }
 
 }  // namespace vela

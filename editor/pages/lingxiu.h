@@ -9,14 +9,13 @@ namespace vela {
 
 class DLG_LingXiu : public Page {
   public:
-    explicit DLG_LingXiu(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
     void Reset() override;
-    void OnUserAction(int id, UserAction action, int line) override;
     void Shown() override;
-    // "确  定": checks the required texts, saves, then runs the after-save step.
-    void OnConfirm();
+
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
 
   private:
     // Fills the item combo with the items of system `system` of the system combo.
@@ -30,5 +29,7 @@ class DLG_LingXiu : public Page {
     };
     std::array<ItemLines, 5> items_;
 };
+
+extern const PageSpec kLingXiuPage;
 
 }  // namespace vela

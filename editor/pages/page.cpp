@@ -1,5 +1,6 @@
 #include "editor/pages/page.h"
 
+#include "generator/record_codec.h"
 #include "platform/messages.h"
 #include "store/project.h"
 
@@ -81,7 +82,7 @@ DialogTemplate PageDialog(int resource, std::string_view className,
             .controls = std::move(controls)};
 }
 
-bool Page::Filled(std::initializer_list<int> ids) {
+bool Page::Filled(std::span<const int> ids) {
     for (int id : ids) {
         if (form_->text(id).empty()) {
             context_.messages().Show(kAppCaption, "请将相关数据填写完整");
@@ -91,9 +92,26 @@ bool Page::Filled(std::initializer_list<int> ids) {
     return true;
 }
 
-void Page::SaveRecord(RecordKind kind) {
+void Page::OnUserAction(int id, UserAction action, int line) {
+    if (action == UserAction::Click && id != kNoId) {
+        if (id == spec_.confirm) {
+            Confirm();
+            return;
+        }
+        if (id == spec_.reset) {
+            Reset();
+            return;
+        }
+    }
+    OnPageAction(id, action, line);
+}
+
+void Page::Confirm() {
+    if (!Filled(RequiredFields())) return;
     CProject* project = context_.project();
-    if (project && project->Save(kind, *form_, state())) project->CommitCurrent();
+    if (!project) return;
+    PrepareSave();
+    if (SavePageRecord(*project, kind_, *form_, state())) project->CommitCurrent();
 }
 
 ControlTemplate Label(std::string_view text, int x, int y, int width, int height) {
@@ -167,7 +185,7 @@ void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
             case ControlKind::DropList:
                 // Lines a page set itself (a parameter slot's) go back to the template's; lines
                 // from a list source stay as the last refill made them.
-                if (c.source.kind == ListSource::None)
+                if (!c.source.filled())
                     form.setItems(c.id, std::vector<std::string>(c.items.begin(), c.items.end()));
                 // A combo with no lines (none filled in yet) shows an empty edit field.
                 form.select(c.id, 0);

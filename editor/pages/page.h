@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,19 +12,19 @@
 #include "platform/form.h"
 #include "store/record_block.h"
 #include "store/type_registry.h"
+#include "vocabulary/catalogue.h"
 
 namespace vela {
 
 class CProject;
 class MessageSink;
 struct PageState;
-struct Registries;
 
 inline constexpr int kNoId = -1;  // a static label the program never addresses
 
 // One control of a dialog template: everything the control is when the page is built and after
 // every reset. Made with the builders below and their modifiers:
-//   DropList(1025, 63, 133, 153, 47).From(FromRegistry(RegistryId::Building))
+//   DropList(1025, 63, 133, 153, 47).From(FromRegistry(RegistryNamed("Building")))
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::Static;
@@ -104,47 +105,91 @@ class PageContext {
     virtual CProject* project() = 0;
     virtual Registries& registries() = 0;
     virtual MessageSink& messages() = 0;
+    // The modes of the passes over the parameter slots, which both slot pages share.
+    ParameterPasses& parameterPasses() { return parameterPasses_; }
+
+  private:
+    ParameterPasses parameterPasses_;
+};
+
+class Page;
+struct PageSpec;
+
+// What a page is made from: its dialog template, the kind of record it edits, its context.
+struct PageSetup {
+    const DialogTemplate& dialog;
+    RecordKind kind;
+    const PageSpec& spec;
+    PageContext& context;
+};
+
+using PageFactory = std::unique_ptr<Page> (*)(const PageSetup& setup);
+
+// A kind's page as the table of kinds names it: the class, the dialog template, and the buttons
+// and texts by which the Page base confirms and resets a record of the kind.
+struct PageSpec {
+    PageFactory make = nullptr;
+    // The dialog template. A combo box that holds a field of the record is filled from the list
+    // the kind's description gives for it; the template states lists for other combos only.
+    DialogTemplate (*dialog)() = nullptr;
+    int confirm = kNoId;  // saves the record once the required texts are filled
+    int reset = kNoId;    // puts the page back into its template state
+    std::span<const int> required = {};
 };
 
 class Page {
   public:
-    Page(const DialogTemplate& dialog, PageContext& context) : dialog_(dialog), context_(context) {}
+    explicit Page(const PageSetup& setup)
+        : dialog_(setup.dialog), kind_(setup.kind), spec_(setup.spec), context_(setup.context) {}
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
 
     const DialogTemplate& dialog() const { return dialog_; }
+    RecordKind kind() const { return kind_; }
     void Attach(Form& form) { form_ = &form; }
     Form& form() { return *form_; }
     bool attached() const { return form_ != nullptr; }
 
+    // Runs the handler of a user action: a click on the confirm or reset button, else the
+    // page's own. Setting controls from code never comes here.
+    void OnUserAction(int id, UserAction action, int line);
     // Puts every control back into its template state; pages with state of their own extend it.
     virtual void Reset() { ResetToTemplate(dialog_, *form_); }
-    // Runs the handler of a user action. Setting controls from code never comes here.
-    virtual void OnUserAction(int /*id*/, UserAction /*action*/, int /*line*/) {}
     // What the page keeps beside its controls; null for pages that keep nothing.
     virtual PageState* state() { return nullptr; }
     // After a record has been shown: the page brings what depends on its fields in line (which
     // controls are enabled, say).
     virtual void Shown() {}
 
+    // The confirm button: the required texts checked, then whatever the page works out for the
+    // save, the record saved, and the step after a save.
+    void Confirm();
+
   protected:
     PageContext& context() { return context_; }
+    // A user action on a control other than the confirm and reset buttons.
+    virtual void OnPageAction(int /*id*/, UserAction /*action*/, int /*line*/) {}
+    // The texts that must be filled before a save: the kind's, unless the page tells by what it
+    // shows.
+    virtual std::span<const int> RequiredFields() { return spec_.required; }
+    // What the page works out for the save from its controls, after the required texts.
+    virtual void PrepareSave() {}
     // Whether every one of `ids` holds text; when one does not, the page says
     // "请将相关数据填写完整" and nothing more happens.
-    bool Filled(std::initializer_list<int> ids);
-    // "确  定" once the texts are there: the page's record saved, then the step after a save.
-    void SaveRecord(RecordKind kind);
+    bool Filled(std::span<const int> ids);
 
   private:
     const DialogTemplate& dialog_;
+    RecordKind kind_;
+    const PageSpec& spec_;
     PageContext& context_;
     Form* form_ = nullptr;
 };
 
 template <class P>
-std::unique_ptr<Page> MakePage(PageContext& context) {
-    return std::make_unique<P>(context);
+std::unique_ptr<Page> MakePage(const PageSetup& setup) {
+    return std::make_unique<P>(setup);
 }
 
 // The user's own actions on a form, as the user performs them: the control changes, then the

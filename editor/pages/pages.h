@@ -6,21 +6,9 @@
 namespace vela {
 
 // Tabs 8 to 11: the picture pages, one button each that does nothing.
-class DLG_WenMingTu : public Page {
-  public:
-    explicit DLG_WenMingTu(PageContext& context);
-};
-class DLG_LingXiuTu : public Page {
-  public:
-    explicit DLG_LingXiuTu(PageContext& context);
-};
-class DLG_DanWeiTu : public Page {
-  public:
-    explicit DLG_DanWeiTu(PageContext& context);
-};
-class DLG_QiTaTu : public Page {
-  public:
-    explicit DLG_QiTaTu(PageContext& context);
-};
+extern const PageSpec kWenMingTuPage;
+extern const PageSpec kLingXiuTuPage;
+extern const PageSpec kDanWeiTuPage;
+extern const PageSpec kQiTaTuPage;
 
 }  // namespace vela

@@ -40,26 +40,28 @@ ArgumentIndexes IndexesOf(std::span<const std::string_view> names) {
 
 const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
                                   const TypeRowList& types, ArgumentIndexes& indexes) {
-    CProject* project = context.project();
     const int r = form.selection(typeCombo);
-    if (!project || r < 0 || r >= static_cast<int>(types.size())) return nullptr;
+    if (!context.project() || r < 0 || r >= static_cast<int>(types.size())) return nullptr;
     const TypeRow& row = types[static_cast<std::size_t>(r)];
+    ParameterPasses& passes = context.parameterPasses();
     for (std::size_t j = 0; j < kParameterSlots.size(); ++j)
-        indexes[j] = project->PrepareParameter(form, kParameterSlots[j].label,
-                                               kParameterSlots[j].combo, row.args[j]);
-    project->EndParameters(CProject::ParameterPass::Preparing);
+        indexes[j] = PrepareParameter(passes, context.registries(), form, kParameterSlots[j].label,
+                                      kParameterSlots[j].combo, row.args[j]);
+    EndParameters(passes, ParameterPass::Preparing);
     return &row;
 }
 
 void ReadParameters(
-    CProject& project, const Form& form, const ArgumentIndexes& indexes,
+    PageContext& context, const Form& form, const ArgumentIndexes& indexes,
     const std::function<void(int slot, int index, const std::string& value)>& slot) {
+    ParameterPasses& passes = context.parameterPasses();
     for (std::size_t j = 0; j < kParameterSlots.size(); ++j) {
         if (indexes[j] == 0) continue;
         slot(static_cast<int>(j), indexes[j],
-             project.ParameterValue(form, kParameterSlots[j].combo, indexes[j]));
+             ParameterValue(passes, context.registries(), form, kParameterSlots[j].combo,
+                            indexes[j]));
     }
-    project.EndParameters(CProject::ParameterPass::Value);
+    EndParameters(passes, ParameterPass::Value);
 }
 
 std::string_view ArgumentName(int index) {

@@ -44,7 +44,7 @@ const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeComb
 
 // The value pass: for each slot that holds an argument, in slot order, `slot` gets the slot's
 // number (0-based), its argument index and its value (empty when it gives none).
-void ReadParameters(CProject& project, const Form& form, const ArgumentIndexes& indexes,
+void ReadParameters(PageContext& context, const Form& form, const ArgumentIndexes& indexes,
                     const std::function<void(int slot, int index, const std::string& value)>& slot);
 
 // The name under which argument `index`'s value is written.

@@ -9,10 +9,10 @@ namespace vela {
 namespace {
 
 using namespace wonder;
-using R = RegistryId;
 
 constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
+constexpr int kRequired[] = {kEnglishName, kChineseName, kDescription, kCost, kQuote};
 constexpr int kLakeGroup = 1;
 
 // The boxes whose edit holds a count (great-work slots, great-person points, yield changes),
@@ -77,14 +77,14 @@ std::vector<ControlTemplate> Controls() {
         FieldLabel("顾问类型：", 14, 92),
         DropList(kAdvisor, 63, 90, 153, 47).Items(AdvisorTypes.LabelViews()),
         FieldLabel("前置科技：", 14, 107),
-        DropList(kTechnology, 63, 105, 153, 47).From(FromRegistry(R::Technology)),
+        DropList(kTechnology, 63, 105, 153, 47),
         FieldLabel("前置市政：", 14, 120),
-        DropList(kCivic, 63, 118, 153, 47).From(FromRegistry(R::Civic)),
+        DropList(kCivic, 63, 118, 153, 47),
         FieldLabel("邻接城区：", 245, 15),
         DropList(kAdjacentDistrict, 293, 13, 169, 61)
             .Items(WithNone(DistrictTypes.LabelViews(0, 20))),
         FieldLabel("邻接资源：", 245, 30),
-        DropList(kAdjacentResource, 293, 28, 169, 47).From(FromRegistry(R::Resource)),
+        DropList(kAdjacentResource, 293, 28, 169, 47),
         CheckBox(kGrass, "草原", 16, 142, 33, 10),
         CheckBox(kPlains, "平原", 62, 142, 33, 10),
         CheckBox(kDesert, "沙漠", 105, 142, 33, 10),
@@ -121,9 +121,9 @@ std::vector<ControlTemplate> Controls() {
         RadioButton(kOnLake, "必须在湖泊", 336, 216, 59, 10).InGroup(kLakeGroup),
         RadioButton(kNotOnLake, "必须不在湖泊", 336, 230, 67, 10).InGroup(kLakeGroup),
         FieldLabel("奇观特性：", 14, 223),
-        DropList(kTrait, 63, 221, 268, 47).From(FromRegistry(R::Trait)),
+        DropList(kTrait, 63, 221, 268, 47),
         FieldLabel("触发条件：", 14, 230).Hidden(),
-        DropList(kTrigger, 63, 228, 268, 47).From(FromRegistry(R::RequirementSet)).Hidden(),
+        DropList(kTrigger, 63, 228, 268, 47).Hidden(),
         PushButton(kConfirm, "确  定", 410, 212, 50, 14),
         PushButton(kReset, "重  置", 411, 229, 50, 14),
     };
@@ -131,34 +131,24 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-}  // namespace
-
-const DialogTemplate& DLG_QiGuan::Template() {
-    static const DialogTemplate dialog = PageDialog(131, "DLG_QiGuan", Controls());
-    return dialog;
+DialogTemplate Dialog() {
+    return PageDialog(131, "DLG_QiGuan", Controls());
 }
 
-DLG_QiGuan::DLG_QiGuan(PageContext& context) : Page(Template(), context) {}
+}  // namespace
 
-void DLG_QiGuan::OnUserAction(int id, UserAction action, int /*line*/) {
+const PageSpec kQiGuanPage{.make = &MakePage<DLG_QiGuan>,
+                           .dialog = &Dialog,
+                           .confirm = kConfirm,
+                           .reset = kReset,
+                           .required = kRequired};
+
+void DLG_QiGuan::OnPageAction(int id, UserAction action, int /*line*/) {
     if (action != UserAction::Click) return;
-    if (id == kConfirm) {
-        OnConfirm();
-        return;
-    }
-    if (id == kReset) {
-        Reset();
-        return;
-    }
     // A count's edit can be typed into while its box is ticked; its text stays either way.
     for (const CountBox& b : kCountBoxes) {
         if (b.pair.box == id) form().setEnabled(b.pair.edit, form().checked(b.pair.box));
     }
-}
-
-void DLG_QiGuan::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kDescription, kCost, kQuote}))
-        SaveRecord(RecordKind::Wonder);
 }
 
 }  // namespace vela

@@ -11,6 +11,7 @@ using namespace trait;
 
 constexpr int kConfirm = 1002;
 constexpr int kReset = 1003;
+constexpr int kRequired[] = {kName};
 
 constexpr std::string_view kFirstLayout[] = {"YieldType", "Amount"};
 const ArgumentIndexes kFirstIndexes = IndexesOf(kFirstLayout);
@@ -26,42 +27,43 @@ constexpr SlotPlacement kSlots = {.labelX = {18, 252},
 // The edit that each box enables.
 constexpr std::pair<int, int> kBoxes[] = {{kTextBox, kText}, {kExtraBox, kExtra}};
 
-}  // namespace
-
-const DialogTemplate& DLG_TeXing::Template() {
-    static const DialogTemplate dialog = [] {
-        DialogTemplate d = PageDialog(
-            157, "DLG_TeXing",
-            {
-                Label("特性名称：", 13, 15, 46, 8),
-                EditBox(kName, 61, 12, 98, 14),
-                Label("特性条件：", 172, 15, 46, 8),
-                DropList(kSubject, 220, 12, 243, 47).From(FromRegistry(RegistryId::RequirementSet)),
-                Label("特性描述：", 13, 34, 46, 8),
-                EditBox(kDescription, 61, 31, 401, 14),
-                CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
-                EditBox(kText, 71, 49, 391, 14).Disabled(),
-                GroupBox("特性效果", 7, 69, 466, 111),
-                Label("特性类型：", 18, 86, 44, 8),
-                DropList(kModifierType, 64, 83, 398, 140).From(kModifierCatalogue),
-                PushButton(kConfirm, "确    定", 380, 194, 50, 14),
-                PushButton(kReset, "重    置", 380, 220, 50, 14),
-                GroupBox("附加选项", 7, 183, 337, 60),
-                Label("拥有者条件：", 18, 200, 60, 8),
-                DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
-                CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
-                CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
-                CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
-                EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
-            });
-        for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
-            d.controls.push_back(std::move(c));
-        return d;
-    }();
-    return dialog;
+DialogTemplate Dialog() {
+    DialogTemplate d =
+        PageDialog(157, "DLG_TeXing",
+                   {
+                       Label("特性名称：", 13, 15, 46, 8),
+                       EditBox(kName, 61, 12, 98, 14),
+                       Label("特性条件：", 172, 15, 46, 8),
+                       DropList(kSubject, 220, 12, 243, 47),
+                       Label("特性描述：", 13, 34, 46, 8),
+                       EditBox(kDescription, 61, 31, 401, 14),
+                       CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
+                       EditBox(kText, 71, 49, 391, 14).Disabled(),
+                       GroupBox("特性效果", 7, 69, 466, 111),
+                       Label("特性类型：", 18, 86, 44, 8),
+                       DropList(kModifierType, 64, 83, 398, 140),
+                       PushButton(kConfirm, "确    定", 380, 194, 50, 14),
+                       PushButton(kReset, "重    置", 380, 220, 50, 14),
+                       GroupBox("附加选项", 7, 183, 337, 60),
+                       Label("拥有者条件：", 18, 200, 60, 8),
+                       DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
+                       CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
+                       CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
+                       CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
+                       EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
+                   });
+    for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
+        d.controls.push_back(std::move(c));
+    return d;
 }
 
-DLG_TeXing::DLG_TeXing(PageContext& context) : Page(Template(), context) {}
+}  // namespace
+
+const PageSpec kTeXingPage{.make = &MakePage<DLG_TeXing>,
+                           .dialog = &Dialog,
+                           .confirm = kConfirm,
+                           .reset = kReset,
+                           .required = kRequired};
 
 void DLG_TeXing::Reset() {
     Page::Reset();
@@ -72,26 +74,21 @@ void DLG_TeXing::Reset() {
     LayOutType();
 }
 
-void DLG_TeXing::OnUserAction(int id, UserAction action, int /*line*/) {
+void DLG_TeXing::OnPageAction(int id, UserAction action, int /*line*/) {
     if (id == kModifierType && action == UserAction::Select) {
         LayOutType();
         return;
     }
     if (action != UserAction::Click) return;
-    if (id == kConfirm) {
-        OnConfirm();
-    } else if (id == kReset) {
-        Reset();
-    } else {
-        // An edit can be typed into while its box is ticked; its text stays either way.
-        for (const auto& [box, edit] : kBoxes)
-            if (box == id) form().setEnabled(edit, form().checked(box));
-    }
+    // An edit can be typed into while its box is ticked; its text stays either way.
+    for (const auto& [box, edit] : kBoxes)
+        if (box == id) form().setEnabled(edit, form().checked(box));
 }
 
 const TypeRow* DLG_TeXing::LayOutType() {
     return LayOutSelectedType(context(), form(), kModifierType,
-                              context().registries().modifierTypes, state_.arguments);
+                              context().registries().Get(CatalogueNamed("ModifierTypes")),
+                              state_.arguments);
 }
 
 void DLG_TeXing::Shown() {
@@ -105,15 +102,13 @@ void DLG_TeXing::Shown() {
     }
 }
 
-void DLG_TeXing::OnConfirm() {
+void DLG_TeXing::PrepareSave() {
     Form& f = form();
-    CProject* project = context().project();
-    if (!Filled({kName}) || !project) return;
     const std::string name = f.text(kName);
     TraitRecord& kept = state_.record;
     kept.argumentRows.clear();
     const std::string id = XmlEscape(name);
-    ReadParameters(*project, f, state_.arguments, [&](int, int index, const std::string& value) {
+    ReadParameters(context(), f, state_.arguments, [&](int, int index, const std::string& value) {
         if (!value.empty())
             kept.argumentRows +=
                 FillTemplate(kModifierArgumentRow, {id, ArgumentName(index), XmlEscape(value)});
@@ -125,7 +120,6 @@ void DLG_TeXing::OnConfirm() {
     kept.parameters.clear();
     for (std::size_t j = 0; j < count; ++j)
         kept.parameters.push_back({state_.arguments[j], f.text(kParameterSlots[j].combo)});
-    SaveRecord(RecordKind::Trait);
 }
 
 }  // namespace vela

@@ -9,19 +9,19 @@ namespace vela {
 
 class DLG_TeXing : public Page {
   public:
-    explicit DLG_TeXing(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
     // Everything as the template has it, the slots laid out for the first modifier type.
     void Reset() override;
-    void OnUserAction(int id, UserAction action, int line) override;
     PageState* state() override { return &state_; }
     // The trait's edits enabled by their boxes; the slots laid out for its type and its stored
     // parameters put back.
     void Shown() override;
 
-    // "确    定": checks the name, forms the argument rows, saves, then the after-save step.
-    void OnConfirm();
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
+    // The argument rows and the stored slots, from what the slots show.
+    void PrepareSave() override;
 
   private:
     // The modifier-type change: the slots laid out for the type selected.
@@ -32,5 +32,7 @@ class DLG_TeXing : public Page {
     };
     State state_;
 };
+
+extern const PageSpec kTeXingPage;
 
 }  // namespace vela

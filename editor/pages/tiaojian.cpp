@@ -15,6 +15,7 @@ constexpr int kAdd = 1002;
 constexpr int kDelete = 1003;
 constexpr int kConfirm = 1004;
 constexpr int kModify = 1005;
+constexpr int kRequired[] = {kName};
 
 constexpr std::string_view kFirstLayout[] = {"TerrainType"};
 const ArgumentIndexes kFirstIndexes = IndexesOf(kFirstLayout);
@@ -51,38 +52,37 @@ std::vector<std::string> LineValues(std::string_view line, std::string_view type
     return values;
 }
 
-}  // namespace
-
-const DialogTemplate& DLG_TiaoJian::Template() {
-    static const DialogTemplate dialog = [] {
-        DialogTemplate d = PageDialog(
-            156, "DLG_TiaoJian",
-            {
-                Label("条件集名称：", 13, 15, 55, 8),
-                EditBox(kName, 69, 12, 154, 14),
-                Label("条件集类型：", 254, 15, 55, 8),
-                DropList(kSetType, 310, 12, 153, 47).Items({"满足所有条件", "满足任意条件"}),
-                Label("条件集描述：", 13, 34, 55, 8),
-                EditBox(kDescription, 69, 31, 394, 14),
-                GroupBox("包含条件", 7, 47, 466, 97),
-                Label("条件名：", 13, 60, 32, 8),
-                EditBox(kRequirementName, 46, 57, 116, 14).KeptOnReset(),
-                Label("类型：", 172, 60, 26, 8),
-                DropList(kRequirementType, 199, 57, 274, 140).From(kRequirementCatalogue),
-                ListBox(kRequirements, 7, 150, 400, 93),
-                PushButton(kAdd, "增加条件", 418, 158, 50, 14),
-                PushButton(kDelete, "删除条件", 418, 179, 50, 14),
-                PushButton(kModify, "修    改", 418, 199, 50, 14),
-                PushButton(kConfirm, "确    定", 418, 219, 50, 14),
-            });
-        for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
-            d.controls.push_back(std::move(c));
-        return d;
-    }();
-    return dialog;
+DialogTemplate Dialog() {
+    DialogTemplate d =
+        PageDialog(156, "DLG_TiaoJian",
+                   {
+                       Label("条件集名称：", 13, 15, 55, 8),
+                       EditBox(kName, 69, 12, 154, 14),
+                       Label("条件集类型：", 254, 15, 55, 8),
+                       DropList(kSetType, 310, 12, 153, 47).Items({"满足所有条件", "满足任意条件"}),
+                       Label("条件集描述：", 13, 34, 55, 8),
+                       EditBox(kDescription, 69, 31, 394, 14),
+                       GroupBox("包含条件", 7, 47, 466, 97),
+                       Label("条件名：", 13, 60, 32, 8),
+                       EditBox(kRequirementName, 46, 57, 116, 14).KeptOnReset(),
+                       Label("类型：", 172, 60, 26, 8),
+                       DropList(kRequirementType, 199, 57, 274, 140)
+                           .From(FromCatalogue(CatalogueNamed("RequirementTypes"))),
+                       ListBox(kRequirements, 7, 150, 400, 93),
+                       PushButton(kAdd, "增加条件", 418, 158, 50, 14),
+                       PushButton(kDelete, "删除条件", 418, 179, 50, 14),
+                       PushButton(kModify, "修    改", 418, 199, 50, 14),
+                       PushButton(kConfirm, "确    定", 418, 219, 50, 14),
+                   });
+    for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
+        d.controls.push_back(std::move(c));
+    return d;
 }
 
-DLG_TiaoJian::DLG_TiaoJian(PageContext& context) : Page(Template(), context) {}
+}  // namespace
+
+const PageSpec kTiaoJianPage{
+    .make = &MakePage<DLG_TiaoJian>, .dialog = &Dialog, .confirm = kConfirm, .required = kRequired};
 
 void DLG_TiaoJian::Reset() {
     Page::Reset();
@@ -94,7 +94,7 @@ void DLG_TiaoJian::Reset() {
     state_.current = 0;
 }
 
-void DLG_TiaoJian::OnUserAction(int id, UserAction action, int line) {
+void DLG_TiaoJian::OnPageAction(int id, UserAction action, int line) {
     if (id == kRequirementType && action == UserAction::Select) {
         LayOutType();
     } else if (id == kRequirements && action == UserAction::DoubleClick) {
@@ -110,9 +110,6 @@ void DLG_TiaoJian::OnUserAction(int id, UserAction action, int line) {
             case kModify:
                 OnModify();
                 break;
-            case kConfirm:
-                OnConfirm();
-                break;
             default:
                 break;
         }
@@ -121,17 +118,17 @@ void DLG_TiaoJian::OnUserAction(int id, UserAction action, int line) {
 
 const TypeRow* DLG_TiaoJian::LayOutType() {
     return LayOutSelectedType(context(), form(), kRequirementType,
-                              context().registries().requirementTypes, state_.arguments);
+                              context().registries().Get(CatalogueNamed("RequirementTypes")),
+                              state_.arguments);
 }
 
-std::pair<std::string, std::string> DLG_TiaoJian::FormRequirement(CProject& project,
-                                                                  std::string_view id,
+std::pair<std::string, std::string> DLG_TiaoJian::FormRequirement(std::string_view id,
                                                                   std::string_view name) {
     const Form& f = form();
     std::string rows;
     std::string line = std::string(name) + ":" + f.text(kRequirementType);
     const std::string escapedId = XmlEscape(id);
-    ReadParameters(project, f, state_.arguments,
+    ReadParameters(context(), f, state_.arguments,
                    [&](int slot, int index, const std::string& value) {
                        if (!value.empty())
                            rows += FillTemplate(kRequirementArgumentRow,
@@ -159,10 +156,9 @@ void DLG_TiaoJian::OnAdd() {
                       "一个条件集只允许添加20个条件\r\n你是有多牛逼，搞这么多条件不嫌烦啊？");
         return;
     }
-    CProject* project = context().project();
-    if (!project) return;
+    if (!context().project()) return;
     lastRequirementName_ = name;
-    auto [rows, line] = FormRequirement(*project, std::string(kRequirementIdPrefix) + name, name);
+    auto [rows, line] = FormRequirement(std::string(kRequirementIdPrefix) + name, name);
     std::vector<Requirement>& requirements = state_.record.requirements;
     requirements.push_back({{f.selection(kRequirementType)}, std::move(rows)});
     state_.current = static_cast<int>(requirements.size()) - 1;
@@ -216,21 +212,16 @@ void DLG_TiaoJian::OnModify() {
                                   "请双击想要修改的条件，在修改完成后再点击修改按钮！");
         return;
     }
-    CProject* project = context().project();
-    if (!project) return;
+    if (!context().project()) return;
     std::vector<std::string> lines = f.items(kRequirements);
     std::string& line = lines[static_cast<std::size_t>(a)];
     const std::string name = line.substr(0, line.find(':'));
     // A modified requirement's id is its bare name.
-    auto [rows, newLine] = FormRequirement(*project, name, name);
+    auto [rows, newLine] = FormRequirement(name, name);
     requirements[static_cast<std::size_t>(a)] = {{f.selection(kRequirementType)}, std::move(rows)};
     line = std::move(newLine);
     f.setItems(kRequirements, lines);
     f.select(kRequirements, -1);
-}
-
-void DLG_TiaoJian::OnConfirm() {
-    if (Filled({kName})) SaveRecord(RecordKind::RequirementSet);
 }
 
 }  // namespace vela

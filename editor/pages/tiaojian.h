@@ -12,14 +12,15 @@ namespace vela {
 
 class DLG_TiaoJian : public Page {
   public:
-    explicit DLG_TiaoJian(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
     // Everything as the template has it, the slots laid out for the first requirement type;
     // the requirements not saved are dropped.
     void Reset() override;
-    void OnUserAction(int id, UserAction action, int line) override;
     PageState* state() override { return &state_; }
+
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
 
   private:
     // The requirement-type change: the slots laid out for the type selected.
@@ -28,11 +29,9 @@ class DLG_TiaoJian : public Page {
     void OnDelete();
     void OnLoad(int line);
     void OnModify();
-    void OnConfirm();
     // The argument rows of the requirement the slots describe now, with `id` as its
     // RequirementId, and its list line under the name `name`. A value pass.
-    std::pair<std::string, std::string> FormRequirement(CProject& project, std::string_view id,
-                                                        std::string_view name);
+    std::pair<std::string, std::string> FormRequirement(std::string_view id, std::string_view name);
 
     static constexpr int kNoRequirement = -1;
     struct State : RecordState<RequirementSetRecord> {
@@ -44,5 +43,7 @@ class DLG_TiaoJian : public Page {
     // The name of the requirement added last, for the whole run: no reset forgets it.
     std::string lastRequirementName_;
 };
+
+extern const PageSpec kTiaoJianPage;
 
 }  // namespace vela

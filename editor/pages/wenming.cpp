@@ -10,13 +10,14 @@ namespace vela {
 namespace {
 
 using namespace civilization;
-using R = RegistryId;
 
 constexpr int kAddTrait = 1001;
 constexpr int kRemoveTrait = 1002;
 constexpr int kConfirm = 1003;
 constexpr int kReset = 1004;
 constexpr int kTrait = 1015;
+constexpr int kRequired[] = {kEnglishName,  kChineseName, kDescription,
+                             kTraitEnglish, kTraitName,   kTraitDescription};
 // "无" adds nothing; the same trait may stand on several lines.
 constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTrait, kTraitLines}};
 
@@ -67,16 +68,16 @@ std::vector<ControlTemplate> Controls() {
         FieldLabel("特性描述：", 14, 116),
         EditBox(kTraitDescription, 62, 113, 154, 14),
         FieldLabel("特色建筑：", 14, 132),
-        DropList(kUniqueBuilding, 63, 130, 153, 47).From(FromRegistry(R::Building)),
+        DropList(kUniqueBuilding, 63, 130, 153, 47),
         FieldLabel("建筑说明：", 14, 148),
         EditBox(kBuildingText, 62, 145, 154, 14),
 
         FieldLabel("特色单位：", 240, 12),
-        DropList(kUniqueUnit, 288, 10, 185, 47).From(FromRegistry(R::Unit)),
+        DropList(kUniqueUnit, 288, 10, 185, 47),
         FieldLabel("单位说明：", 240, 28),
         EditBox(kUnitText, 288, 25, 185, 14),
         FieldLabel("特性：", 240, 44),
-        DropList(kTrait, 288, 42, 135, 47).From(FromRegistry(R::Trait)),
+        DropList(kTrait, 288, 42, 135, 47).From(FromRegistry(RegistryNamed("Trait"))),
         PushButton(kAddTrait, "+", 427, 41, 22, 14),
         PushButton(kRemoveTrait, "-", 451, 41, 22, 14),
         ListBox(kTraitLines, 288, 58, 185, 40),
@@ -86,9 +87,7 @@ std::vector<ControlTemplate> Controls() {
         Label("关联度（低的优先，下同）", 62, 184, 105, 8),
         EditBox(kRiverTier, 172, 181, 44, 14).Text("2").Disabled(),
         CheckBox(kResourceBias, "关联资源", 13, 198, 45, 10),
-        DropList(kResource, 62, 196, 105, 47)
-            .From(FromRegistry(R::Resource, ComboForm::WithoutNone))
-            .Disabled(),
+        DropList(kResource, 62, 196, 105, 47).Disabled(),
         EditBox(kResourceTier, 172, 196, 44, 14).Text("2").Disabled(),
         CheckBox(kFeatureBias, "关联地貌", 13, 213, 45, 10),
         DropList(kFeature, 62, 211, 105, 61)
@@ -106,26 +105,21 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-}  // namespace
-
-const DialogTemplate& DLG_WenMing::Template() {
-    static const DialogTemplate dialog = PageDialog(132, "DLG_WenMing", Controls());
-    return dialog;
+DialogTemplate Dialog() {
+    return PageDialog(132, "DLG_WenMing", Controls());
 }
 
-DLG_WenMing::DLG_WenMing(PageContext& context) : Page(Template(), context) {}
+}  // namespace
 
-void DLG_WenMing::OnUserAction(int id, UserAction action, int /*line*/) {
+const PageSpec kWenMingPage{.make = &MakePage<DLG_WenMing>,
+                            .dialog = &Dialog,
+                            .confirm = kConfirm,
+                            .reset = kReset,
+                            .required = kRequired};
+
+void DLG_WenMing::OnPageAction(int id, UserAction action, int /*line*/) {
     Form& f = form();
     if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
-    switch (id) {
-        case kConfirm:
-            OnConfirm();
-            return;
-        case kReset:
-            Reset();
-            return;
-    }
     for (const Bias& b : kBiases) {
         if (b.box != id) continue;
         const bool on = f.checked(b.box);
@@ -148,12 +142,6 @@ void DLG_WenMing::Shown() {
             UniqueItemLinks(kCivilizationLinks, BuildingPick{f.selection(kUniqueBuilding)},
                             UnitPick{f.selection(kUniqueUnit)}, context().registries()));
     }
-}
-
-void DLG_WenMing::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName, kDescription, kTraitEnglish, kTraitName,
-                kTraitDescription}))
-        SaveRecord(RecordKind::Civilization);
 }
 
 }  // namespace vela

@@ -7,13 +7,14 @@ namespace vela {
 
 class DLG_WenMing : public Page {
   public:
-    explicit DLG_WenMing(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
-    void OnUserAction(int id, UserAction action, int line) override;
     void Shown() override;
-    // "确  定": checks the required texts, saves, then runs the after-save step.
-    void OnConfirm();
+
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
 };
+
+extern const PageSpec kWenMingPage;
 
 }  // namespace vela

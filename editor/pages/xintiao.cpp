@@ -18,11 +18,12 @@ constexpr int kRemoveTrait = 1002;
 constexpr int kConfirm = 1003;
 constexpr int kReset = 1004;
 constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines}};
+// A record holds a belief, or else a religion: the half whose English name is filled in.
+constexpr int kBeliefRequired[] = {kBeliefEnglish, kBeliefChinese, kBeliefDescription};
+constexpr int kReligionRequired[] = {kReligionEnglish, kReligionChinese, kReligionDescription};
 
-}  // namespace
-
-const DialogTemplate& DLG_XinTiao::Template() {
-    static const DialogTemplate dialog = PageDialog(
+DialogTemplate Dialog() {
+    return PageDialog(
         142, "DLG_XinTiao",
         {
             GroupBox("信条", 7, 4, 230, 190),
@@ -35,7 +36,7 @@ const DialogTemplate& DLG_XinTiao::Template() {
             FieldLabel("信条类型：", 14, 63),
             DropList(kBeliefClass, 62, 61, 166, 60).Items(BeliefClasses.LabelViews()),
             FieldLabel("特性：", 14, 80),
-            DropList(kTraitChoice, 62, 78, 100, 80).From(FromRegistry(RegistryId::Trait)),
+            DropList(kTraitChoice, 62, 78, 100, 80).From(FromRegistry(RegistryNamed("Trait"))),
             PushButton(kAddTrait, "添加", 166, 77, 30, 14),
             PushButton(kRemoveTrait, "删除", 198, 77, 30, 14),
             ListBox(kTraitLines, 14, 96, 214, 92),
@@ -67,31 +68,20 @@ const DialogTemplate& DLG_XinTiao::Template() {
             PushButton(kConfirm, "确  定", 416, 208, 50, 14),
             PushButton(kReset, "重  置", 416, 227, 50, 14),
         });
-    return dialog;
 }
 
-DLG_XinTiao::DLG_XinTiao(PageContext& context) : Page(Template(), context) {}
+}  // namespace
 
-void DLG_XinTiao::OnUserAction(int id, UserAction action, int /*line*/) {
-    if (action != UserAction::Click || ClickLineButtons(form(), kLineButtons, id)) return;
-    switch (id) {
-        case kConfirm:
-            OnConfirm();
-            break;
-        case kReset:
-            Reset();
-            break;
-        default:
-            break;
-    }
+const PageSpec kXinTiaoPage{
+    .make = &MakePage<DLG_XinTiao>, .dialog = &Dialog, .confirm = kConfirm, .reset = kReset};
+
+void DLG_XinTiao::OnPageAction(int id, UserAction action, int /*line*/) {
+    if (action == UserAction::Click) ClickLineButtons(form(), kLineButtons, id);
 }
 
-void DLG_XinTiao::OnConfirm() {
-    // A record holds a belief, or else a religion: the half whose English name is filled in.
-    const bool belief = !form().text(kBeliefEnglish).empty();
-    const bool filled = belief ? Filled({kBeliefEnglish, kBeliefChinese, kBeliefDescription})
-                               : Filled({kReligionEnglish, kReligionChinese, kReligionDescription});
-    if (filled) SaveRecord(RecordKind::BeliefReligion);
+std::span<const int> DLG_XinTiao::RequiredFields() {
+    if (!form().text(kBeliefEnglish).empty()) return kBeliefRequired;
+    return kReligionRequired;
 }
 
 }  // namespace vela

@@ -8,13 +8,15 @@ namespace vela {
 
 class DLG_XinTiao : public Page {
   public:
-    explicit DLG_XinTiao(PageContext& context);
-    static const DialogTemplate& Template();
+    using Page::Page;
 
-    void OnUserAction(int id, UserAction action, int line) override;
-    // "确  定": checks the three texts of the half in use (the belief's when its English name is
-    // filled, else the religion's), saves both halves, then runs the after-save step.
-    void OnConfirm();
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override;
+    // The three texts of the half in use: the belief's when its English name is filled, else
+    // the religion's.
+    std::span<const int> RequiredFields() override;
 };
+
+extern const PageSpec kXinTiaoPage;
 
 }  // namespace vela

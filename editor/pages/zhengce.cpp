@@ -10,12 +10,12 @@ namespace vela {
 namespace {
 
 using namespace policy_government;
-using R = RegistryId;
 
 constexpr int kAddTrait = 1003;
 constexpr int kRemoveTrait = 1004;
 constexpr int kConfirm = 1005;
 constexpr int kReset = 1030;
+constexpr int kRequired[] = {kEnglishName, kChineseName};
 constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTraitChoice, kTraitLines}};
 
 constexpr int kLeftField = 62;
@@ -34,11 +34,9 @@ constexpr SlotControls kSlots[] = {{kMilitaryBox, kMilitaryCount},
                                    {kDiplomaticBox, kDiplomaticCount},
                                    {kWildcardBox, kWildcardCount}};
 
-}  // namespace
-
-const DialogTemplate& DLG_ZhengCe::Template() {
-    // The template is the policy kind: the government group starts disabled.
-    static const DialogTemplate dialog = PageDialog(
+// The template is the policy kind: the government group starts disabled.
+DialogTemplate Dialog() {
+    return PageDialog(
         141, "DLG_ZhengCe",
         {
             GroupBox("种类", 7, 4, 221, 22),
@@ -51,8 +49,7 @@ const DialogTemplate& DLG_ZhengCe::Template() {
             FieldLabel("中文名称：", 14, 57, 48),
             EditBox(kChineseName, kLeftField, 55, 154, 13),
             FieldLabel("前置市政：", 14, 72, 48),
-            DropList(kPrereqCivic, kLeftField, 70, 154, 80)
-                .From(FromRegistry(R::Civic, ComboForm::WithoutNone)),
+            DropList(kPrereqCivic, kLeftField, 70, 154, 80),
 
             GroupBox("政策", 7, 92, 221, 58),
             FieldLabel("中文描述：", 14, 104, 48),
@@ -60,10 +57,11 @@ const DialogTemplate& DLG_ZhengCe::Template() {
             FieldLabel("槽位类型：", 14, 119, 48),
             DropList(kSlotType, kLeftField, 117, 154, 60).Items(GovernmentSlotTypes.LabelViews()),
             FieldLabel("过时政策：", 14, 134, 48),
-            DropList(kObsoletePolicy, kLeftField, 132, 154, 80).From(FromRegistry(R::Policy)),
+            DropList(kObsoletePolicy, kLeftField, 132, 154, 80),
 
             FieldLabel("特性：", 14, 158, 48),
-            DropList(kTraitChoice, kLeftField, 156, 110, 80).From(FromRegistry(R::Trait)),
+            DropList(kTraitChoice, kLeftField, 156, 110, 80)
+                .From(FromRegistry(RegistryNamed("Trait"))),
             PushButton(kAddTrait, "+", 176, 155, 18, 14),
             PushButton(kRemoveTrait, "-", 198, 155, 18, 14),
             ListBox(kTraitLines, 14, 173, 207, 70),
@@ -100,10 +98,15 @@ const DialogTemplate& DLG_ZhengCe::Template() {
             PushButton(kConfirm, "确  定", 416, 208, 50, 14),
             PushButton(kReset, "重  置", 416, 227, 50, 14),
         });
-    return dialog;
 }
 
-DLG_ZhengCe::DLG_ZhengCe(PageContext& context) : Page(Template(), context) {}
+}  // namespace
+
+const PageSpec kZhengCePage{.make = &MakePage<DLG_ZhengCe>,
+                            .dialog = &Dialog,
+                            .confirm = kConfirm,
+                            .reset = kReset,
+                            .required = kRequired};
 
 void DLG_ZhengCe::ApplyKind() {
     Form& f = form();
@@ -117,7 +120,7 @@ void DLG_ZhengCe::Shown() {
     ApplyKind();
 }
 
-void DLG_ZhengCe::OnUserAction(int id, UserAction action, int /*line*/) {
+void DLG_ZhengCe::OnPageAction(int id, UserAction action, int /*line*/) {
     if (action != UserAction::Click || ClickLineButtons(form(), kLineButtons, id)) return;
     switch (id) {
         case kPolicyMode:
@@ -128,19 +131,9 @@ void DLG_ZhengCe::OnUserAction(int id, UserAction action, int /*line*/) {
         case kWildcardBox:
             ApplyKind();
             break;
-        case kConfirm:
-            OnConfirm();
-            break;
-        case kReset:
-            Reset();
-            break;
         default:
             break;
     }
-}
-
-void DLG_ZhengCe::OnConfirm() {
-    if (Filled({kEnglishName, kChineseName})) SaveRecord(RecordKind::PolicyGovernment);
 }
 
 }  // namespace vela

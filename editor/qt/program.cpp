@@ -264,7 +264,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     if (const int code = dlg.Initialize(); code != 0) return code;
     if (scripted) {
         // A script acts on every page's real widgets, as a user who opened them all would.
-        for (int i = 0; i < vela::kPageCount; ++i) window->pageWidget(i);
+        for (int i = 0; i < dlg.pageCount(); ++i) window->pageWidget(i);
         return vela::RunScript(dlg, script, std::cerr);
     }
 

@@ -50,7 +50,7 @@ VelaWindow::VelaWindow(CVelaDlg& dlg)
     stack_ = new QStackedWidget(this);
     stack_->setFrameShape(QFrame::StyledPanel);
     // Each page starts headless; its widgets are built when it is first shown.
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < dlg.pageCount(); ++i) {
         ControlModel model;
         BuildControlModel(dlg.page(i).dialog(), model);
         forms_.push_back(std::make_unique<DeferredForm>(std::move(model)));
@@ -137,7 +137,7 @@ QSize VelaWindow::InitialSize() const {
         const QSize pane(area.width() - frame,
                          area.height() - strip->widget->sizeHint().height() - frame);
         double grow = 1.0;
-        for (int i = 0; i < kPageCount; ++i) {
+        for (int i = 0; i < dlg_.pageCount(); ++i) {
             // Every page has the window's font, so its size follows from its dialog units.
             const DialogTemplate& dialog = dlg_.page(i).dialog();
             const QSize wanted(static_cast<int>(std::lround(dialog.width * units().baseX / 4.0)),

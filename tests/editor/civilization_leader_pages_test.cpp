@@ -174,13 +174,13 @@ TEST_F(CivilizationLeaderPagesTest, OverflowChangesNothing) {
     FillCivilization("Rome");
     UserPick(page, 1013, 1);
     page.form().setText(1008, std::string(4000, 'x'));
-    const int civilizations = editor.dlg.registries().civilization.count();
+    const int civilizations = editor.dlg.registries().Get(RegistryNamed("Civilization")).count();
     UserClick(page, 1003);
     EXPECT_EQ(editor.messages.messages,
               (std::vector<std::pair<std::string, std::string>>{
                   {"特性过于复杂", "您添加的特性过多或过于复杂，请精简后再试！"}}));
     EXPECT_TRUE(project().traitLinks().empty());
-    EXPECT_EQ(editor.dlg.registries().civilization.count(), civilizations);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Civilization")).count(), civilizations);
     EXPECT_EQ(project().count(), 0);
     EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 0u);
     EXPECT_EQ(page.form().text(1006), "Rome-1006");

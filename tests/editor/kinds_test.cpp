@@ -38,8 +38,8 @@ std::string Snapshot(const Page& page, const Form& form) {
 
 std::vector<int> KindsWithRecords() {
     std::vector<int> kinds;
-    for (const KindSpec& spec : Kinds())
-        if (spec.codec) kinds.push_back(static_cast<int>(spec.kind));
+    for (std::size_t k = 0; k < Kinds().size(); ++k)
+        if (Kinds()[k].codec) kinds.push_back(static_cast<int>(k));
     return kinds;
 }
 
@@ -137,10 +137,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindKitTest, ::testing::ValuesIn(KindsWithRecord
 TEST(KindTableTest, EveryKindInTabOrderWithItsPage) {
     TempDir dir;
     HeadlessEditor editor{dir.path()};
+    ASSERT_EQ(editor.dlg.pageCount(), static_cast<int>(Kinds().size()));
     for (std::size_t k = 0; k < Kinds().size(); ++k) {
         const KindSpec& spec = Kinds()[k];
-        EXPECT_EQ(static_cast<std::size_t>(spec.kind), k);
-        EXPECT_FALSE(spec.caption.empty());
+        EXPECT_EQ(KindOf(spec.caption), static_cast<RecordKind>(k));
+        EXPECT_EQ(editor.dlg.page(static_cast<int>(k)).kind(), static_cast<RecordKind>(k));
         ASSERT_NE(spec.page, nullptr);
         // Only a kind that saves records writes rows.
         if (spec.write) EXPECT_NE(spec.codec, nullptr) << spec.caption;

@@ -47,11 +47,11 @@ TEST_F(PageTest, ARecordTooBigIsRefusedBeforeItIsRegistered) {
     const Case cases[] = {
         {13,
          1002,
-         RegistryId::Trait,
+         RegistryNamed("Trait"),
          {"内容过于复杂", "您填写的内容过多或过于复杂，请精简后再试！"}},
         {12,
          1004,
-         RegistryId::RequirementSet,
+         RegistryNamed("RequirementSet"),
          {"条件过于复杂", "您添加的条件过多或过于复杂，请精简后再试！"}},
     };
     for (const Case& c : cases) {
@@ -117,8 +117,8 @@ TEST_F(TraitPageTest, ATypeNoLongerInTheCatalogueKeepsTheResetLayout) {
     t.name = "T";
     t.modifierType.line = 7;
     t.parameters = {{56, "9"}};
-    const RecordBlock block = testing::MakeBlock(
-        RecordKind::Trait, 0, [&](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
+    const RecordBlock block =
+        testing::MakeBlock(KindOf("特性"), 0, [&](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
     ShowRecordOnPage(page(13), Kinds()[13], block);
     EXPECT_EQ(form().selection(trait::kModifierType), -1);
     EXPECT_EQ(form().text(12301), "数值：");

@@ -53,7 +53,8 @@ TEST(ScriptTest, ActsAsTheUser) {
               "1004 text=\"上一条\" sel=-1 items=0 checked=0 enabled=1 visible=1\n"
               "1047 text=\"\" sel=-1 items=0 checked=0 enabled=1 visible=1\n");
     EXPECT_EQ(editor.shownPage, 12);
-    EXPECT_EQ(editor.dlg.registries().building.count(), 0);  // closed at the end
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(),
+              0);  // closed at the end
     testing::HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
     const RecordBlock& block = reopened.dlg.project()->block(0);

@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, NewProjectStartsAgain) {
     Click(kButtonNewProject);
     EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 0u);
     EXPECT_TRUE(editor.dlg.project()->empty());
-    EXPECT_EQ(editor.dlg.registries().building.count(), 3);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 3);
     EXPECT_EQ(editor.page(0).itemCount(1025), 4);
     EXPECT_FALSE(editor.main().enabled(kButtonGenerate));
 
@@ -167,14 +167,14 @@ TEST_F(MainWindowTest, NewProjectStartsAgain) {
     EXPECT_NE(editor.texts().back().find("[building]"), std::string::npos) << editor.texts().back();
     EXPECT_EQ(editor.dlg.project()->count(), 1);
     EXPECT_EQ(std::filesystem::file_size(dir / "vela.dat"), 4096u);
-    EXPECT_EQ(editor.dlg.registries().building.count(), 4);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 4);
 }
 
 TEST_F(MainWindowTest, ExitEndsTheProgram) {
     Click(kButtonExit);
     EXPECT_TRUE(editor.dlg.finished());
     EXPECT_EQ(editor.dlg.exitCode(), 0);
-    EXPECT_EQ(editor.dlg.registries().building.count(), 0);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 0);
 }
 
 TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) {
@@ -226,12 +226,12 @@ TEST(MainWindowStartTest, TheStartTakesTheReferenceReadAhead) {
             return SqliteReference::FromSql(ahead, error, "ahead.sql");
         }));
     ASSERT_EQ(editor.Initialize(), 0);
-    EXPECT_EQ(editor.dlg.registries().building.count(), 5);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 5);
     EXPECT_EQ(editor.page(0).itemCount(1025), 6);
 
     // A new project reads the reference again, as it stands then.
     editor.dlg.OnMainAction(kButtonNewProject, UserAction::Click);
-    EXPECT_EQ(editor.dlg.registries().building.count(), 3);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 3);
 }
 
 TEST(MainWindowStartTest, AFailedReadAheadEndsTheStartWithItsReason) {

@@ -43,7 +43,7 @@ TEST_F(BeliefReligionTest, WithBothHalvesFilledOnlyTheBeliefIsWritten) {
     }
     Click(1003);
     ASSERT_TRUE(editor.messages.messages.empty());
-    const RecordBlock expected = MakeBlock(RecordKind::BeliefReligion, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("信条"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Zeal", "热忱", "信仰+1"}) w.PutString(s);
         w.PutInt(3);
         for (const char* s : {"Sun", "太阳教", "不写出"}) w.PutString(s);

@@ -38,7 +38,7 @@ TEST_F(BuildingTest, DefaultBuildingStoresOnlyItsStrings) {
     FillNames();
     Confirm();
     EXPECT_TRUE(editor.messages.messages.empty());
-    const RecordBlock expected = MakeBlock(RecordKind::Building, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("建筑"), 0, [](PayloadWriter& w) {
         w.PutString("Harbor2");
         w.PutString("港口2");
         w.PutString("描述");
@@ -60,7 +60,8 @@ TEST_F(BuildingTest, DefaultBuildingStoresOnlyItsStrings) {
               "\t\t\t<Text>描述</Text>\r\n\t\t</Replace>\r\n");
     testing::ExpectOnlySections(rows, {Section::Buildings, Section::Types});
     // Registered after the three reference buildings; the page is reset.
-    EXPECT_EQ(editor.dlg.registries().building.At(4)->type, "BUILDING_Harbor2");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).At(4)->type,
+              "BUILDING_Harbor2");
     EXPECT_EQ(page().items(1025).back(), "港口2");
     EXPECT_EQ(page().text(1006), "");
     EXPECT_EQ(page().text(1009), "1");
@@ -85,7 +86,7 @@ TEST_F(BuildingTest, EveryFieldSet) {
     Confirm();
     ASSERT_TRUE(editor.messages.messages.empty());
 
-    const RecordBlock expected = MakeBlock(RecordKind::Building, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("建筑"), 0, [](PayloadWriter& w) {
         w.PutString("Harbor2");
         w.PutString("港口2");
         w.PutString("描述");
@@ -191,7 +192,7 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
     Confirm();
     // Two civilizations name the building; a leader names another one.
     auto civilization = [](const std::string& item, const std::string& trait, int kind) {
-        return MakeBlock(RecordKind::Civilization, 0, [&](PayloadWriter& w) {
+        return MakeBlock(KindOf("文明"), 0, [&](PayloadWriter& w) {
             w.PutString("C");
             w.PutString("文");
             w.BeginTail();
@@ -210,13 +211,13 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
 
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
-    PackageTexts texts;
-    reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
+    const ComposedPackage package =
+        ComposePackage(*reopened.dlg.project(), {"M", "a", "d", "r", "c"});
     // The first link naming Harbor2 gives its trait; a unit link names no building.
     const std::string tail =
         " Cost=\"1\" PrereqDistrict=\"DISTRICT_CITY_CENTER\""
         " PurchaseYield=\"YIELD_GOLD\" AdvisorType=\"ADVISOR_CULTURE\"";
-    EXPECT_EQ(reopened.dlg.project()->sections()[Section::Buildings],
+    EXPECT_EQ(package.sections[Section::Buildings],
               "\t\t<Row BuildingType=\"BUILDING_Harbor2\" Name=\"LOC_BUILDING_Harbor2_NAME\""
               " Description=\"LOC_BUILDING_Harbor2_DESCRIPTION\"" +
                   tail + " TraitType=\"TRAIT_FIRST\"/>\r\n" +
@@ -228,7 +229,7 @@ TEST_F(BuildingTest, TraitTypeFromTheFirstMatchingLink) {
 TEST(BuildingRowsTest, OnlyBuildingLinksGiveATraitType) {
     Registries registries;
     testing::LoadTestReference(registries);
-    const RecordBlock block = MakeBlock(RecordKind::Building, 0, [](PayloadWriter& w) {
+    const RecordBlock block = MakeBlock(KindOf("建筑"), 0, [](PayloadWriter& w) {
         w.PutString("Harbor2");
         w.PutString("港口2");
         w.PutString("描述");
@@ -272,7 +273,7 @@ TEST_F(BuildingTest, UserTextIsEscapedInRows) {
 
 TEST_F(BuildingTest, StoredPositionsThatNameNothingAreSkippedAndReported) {
     editor.dlg.CloseProject();
-    const RecordBlock damaged = MakeBlock(RecordKind::Building, 0, [](PayloadWriter& w) {
+    const RecordBlock damaged = MakeBlock(KindOf("建筑"), 0, [](PayloadWriter& w) {
         w.PutString("Broken");
         w.PutString("坏");
         w.PutString("");
@@ -282,16 +283,16 @@ TEST_F(BuildingTest, StoredPositionsThatNameNothingAreSkippedAndReported) {
     testing::WriteBytes(dir / "vela.dat", testing::FileOf({damaged}));
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
-    PackageTexts texts;
-    const GenerateResult result =
-        reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
+    const ComposedPackage package =
+        ComposePackage(*reopened.dlg.project(), {"M", "a", "d", "r", "c"});
+    const GenerateResult& result = package.result;
     EXPECT_EQ(result.skippedRecords, std::vector<std::string>{"第1条记录（建筑 Broken）"});
     // The district and the prerequisite building are left out; the row stays whole.
-    EXPECT_EQ(reopened.dlg.project()->sections()[Section::Buildings],
+    EXPECT_EQ(package.sections[Section::Buildings],
               "\t\t<Row BuildingType=\"BUILDING_Broken\" Name=\"LOC_BUILDING_Broken_NAME\""
               " Description=\"LOC_BUILDING_Broken_DESCRIPTION\" Cost=\"1\""
               " PurchaseYield=\"YIELD_GOLD\" AdvisorType=\"ADVISOR_CULTURE\"/>\r\n");
-    EXPECT_EQ(reopened.dlg.project()->sections()[Section::BuildingPrereqs], "");
+    EXPECT_EQ(package.sections[Section::BuildingPrereqs], "");
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ class CivilizationLeaderRowsTest : public ::testing::Test {
         return l;
     }
     void Write(const CivilizationRecord& c) {
-        const RecordBlock block = Encode(RecordKind::Civilization, kCivilizationLayout, c,
-                                         registries, &PrepareCivilization);
+        const RecordBlock block =
+            Encode(KindOf("文明"), kCivilizationLayout, c, registries, &PrepareCivilization);
         RowContext rows(out, registries, links);
         WriteCivilizationRows(rows, block);
     }
     void Write(const LeaderRecord& l) {
         const RecordBlock block =
-            Encode(RecordKind::Leader, kLeaderLayout, l, registries, &PrepareLeader);
+            Encode(KindOf("领袖"), kLeaderLayout, l, registries, &PrepareLeader);
         RowContext rows(out, registries, links);
         out.BeginRecord();
         WriteLeaderRows(rows, block);
@@ -69,7 +69,7 @@ class CivilizationLeaderRowsTest : public ::testing::Test {
 TEST_F(CivilizationLeaderRowsTest, CivilizationWithoutUniqueItemsHasOneTraitAndAnEmptyTail) {
     const CivilizationRecord c = Civilization("Rome");
     const RecordBlock block =
-        Encode(RecordKind::Civilization, kCivilizationLayout, c, registries, &PrepareCivilization);
+        Encode(KindOf("文明"), kCivilizationLayout, c, registries, &PrepareCivilization);
     const std::uint8_t* end = block.payload() + block.used();
     EXPECT_EQ(std::vector<std::uint8_t>(end - 12, end),
               (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0}));

@@ -17,7 +17,7 @@ TEST(HostileTextTest, EverySourceGivesWellFormedFiles) {
     TempDir dir;
     // A damaged project file: a name with a control character.
     testing::WriteBytes(dir / "vela.dat",
-                        testing::FileOf({testing::MakeBlock(RecordKind::Building, 0, [](auto& w) {
+                        testing::FileOf({testing::MakeBlock(KindOf("建筑"), 0, [](auto& w) {
                             w.PutString("Old");
                             w.PutString("");
                             w.PutString("");

@@ -20,12 +20,11 @@ class ModifierRowsTest : public ::testing::Test {
 
     void Write(const TraitRecord& trait) {
         out.BeginRecord();
-        WriteTraitRows(rows, BlockOf(RecordKind::Trait, kTraitLayout, trait));
+        WriteTraitRows(rows, BlockOf(KindOf("特性"), kTraitLayout, trait));
     }
     void Write(const RequirementSetRecord& set) {
         out.BeginRecord();
-        WriteRequirementSetRows(rows,
-                                BlockOf(RecordKind::RequirementSet, kRequirementSetLayout, set));
+        WriteRequirementSetRows(rows, BlockOf(KindOf("条件"), kRequirementSetLayout, set));
     }
 
     Registries registries;

@@ -33,12 +33,12 @@ class PackageTest : public ::testing::Test {
 
     // A project of records that no row writer handles: pictures and a kind from a damaged file.
     std::unique_ptr<CProject> ProjectWithoutRows() {
-        RecordBlock unknown = MakeNamedBlock(RecordKind::Building, 2, {"Q"});
+        RecordBlock unknown = MakeNamedBlock(KindOf("建筑"), 2, {"Q"});
         unknown.setKind(57);
         return CProject::FromBytes(Kinds(),
                                    testing::FileOf({
-                                       MakeNamedBlock(RecordKind::CivilizationPicture, 0, {"P"}),
-                                       MakeNamedBlock(RecordKind::OtherPicture, 1, {"O"}),
+                                       MakeNamedBlock(KindOf("文明图"), 0, {"P"}),
+                                       MakeNamedBlock(KindOf("其他图"), 1, {"O"}),
                                        unknown,
                                    }),
                                    registries, messages, nullptr);
@@ -63,7 +63,7 @@ class PackageTest : public ::testing::Test {
 
 TEST_F(PackageTest, RecordsWithoutRowsGiveTheFramesAndTypes) {
     auto project = ProjectWithoutRows();
-    const GenerateResult result = project->Generate(Identity());
+    const GenerateResult result = Generate(*project, Identity());
     ASSERT_EQ(result.code, GenerateResult::Written) << result.message;
     EXPECT_TRUE(result.skippedRecords.empty());
     const auto golden = kGolden / "no_rows";
@@ -99,7 +99,7 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
 
 TEST_F(PackageTest, EmptyProjectWritesNothing) {
     CProject project(Kinds(), registries, messages, nullptr);
-    EXPECT_EQ(project.Generate(Identity()).code, GenerateResult::Empty);
+    EXPECT_EQ(Generate(project, Identity()).code, GenerateResult::Empty);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
@@ -107,10 +107,10 @@ TEST_F(PackageTest, RegenerationIsByteIdenticalAndFilesAreClean) {
     auto project = ProjectWithoutRows();
     ModIdentity identity = Identity();
     identity.description = std::string(300, 'x') + "很长的中文描述" + std::string(200, 'y');
-    ASSERT_EQ(project->Generate(identity).code, GenerateResult::Written);
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
     std::vector<std::string> first;
     for (const auto& f : FilesUnder(dir.path())) first.push_back(ReadText(dir / f.string()));
-    ASSERT_EQ(project->Generate(identity).code, GenerateResult::Written);
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
     std::vector<std::string> second;
     for (const auto& f : FilesUnder(dir.path())) second.push_back(ReadText(dir / f.string()));
     EXPECT_EQ(first, second);
@@ -130,7 +130,7 @@ TEST_F(PackageTest, ReservedCharactersInUserTextAreEscaped) {
     identity.name = "A&B";
     identity.author = "<我>";
     identity.chineseName = "\"名\"";
-    ASSERT_EQ(project->Generate(identity).code, GenerateResult::Written);
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
     const auto folder = dir / "DLC/A&B";
     const std::string modInfo = ReadText(folder / "A&B.modinfo");
     EXPECT_NE(modInfo.find("<File>Data/A&amp;B_GameplayData.xml</File>"), std::string::npos);
@@ -188,7 +188,7 @@ TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     for (const Case& c : refused) {
         ModIdentity identity = Identity();
         identity.name = c.name;
-        const GenerateResult result = project->Generate(identity);
+        const GenerateResult result = Generate(*project, identity);
         EXPECT_EQ(result.code, GenerateResult::Failed) << c.name;
         const auto newline = result.message.find('\n');
         ASSERT_NE(newline, std::string::npos) << result.message;
@@ -204,7 +204,7 @@ TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     for (const std::string& name : accepted) {
         ModIdentity identity = Identity();
         identity.name = name;
-        const GenerateResult result = project->Generate(identity);
+        const GenerateResult result = Generate(*project, identity);
         EXPECT_EQ(result.code, GenerateResult::Written) << name << result.message;
         EXPECT_TRUE(
             std::filesystem::exists(dir / ("DLC/" + name + "/Data/" + name + "_GameplayData.xml")))
@@ -212,7 +212,7 @@ TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     }
     ModIdentity unnamed = Identity();
     unnamed.name = "";
-    ASSERT_EQ(project->Generate(unnamed).code, GenerateResult::Written);
+    ASSERT_EQ(Generate(*project, unnamed).code, GenerateResult::Written);
     EXPECT_TRUE(std::filesystem::exists(dir / "DLC/DLC_name/Data/DLC_name_GameplayData.xml"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(PackageTest, FailuresAreReportedAndLeaveNoFileBehind) {
     for (const std::string& root : {(dir / "missing").string(), std::string("/proc")}) {
         ModIdentity identity = Identity();
         identity.root = root;
-        const GenerateResult result = project->Generate(identity);
+        const GenerateResult result = Generate(*project, identity);
         EXPECT_EQ(result.code, GenerateResult::Failed) << root;
         EXPECT_NE(result.message.find(root), std::string::npos) << result.message;
     }
@@ -230,7 +230,7 @@ TEST_F(PackageTest, FailuresAreReportedAndLeaveNoFileBehind) {
 
     // A folder standing where a file must go: nothing half-written, no temporary file.
     std::filesystem::create_directories(dir / "DLC/MyMod/Data/MyMod_GameplayData.xml");
-    const GenerateResult result = project->Generate(Identity());
+    const GenerateResult result = Generate(*project, Identity());
     EXPECT_EQ(result.code, GenerateResult::Failed);
     EXPECT_NE(result.message.find("MyMod_GameplayData.xml"), std::string::npos);
     for (const auto& file : FilesUnder(dir.path()))
@@ -250,7 +250,7 @@ TEST_F(PackageTest, ReadOnlyRootIsAFailure) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        const GenerateResult result = project->Generate(identity);
+        const GenerateResult result = Generate(*project, identity);
         const bool named = result.message.find(root.string()) != std::string::npos;
         ::_exit(result.code == GenerateResult::Failed && named ? 0 : 1);
     }
@@ -296,14 +296,14 @@ class PackageCommitTest : public PackageTest {
         newIdentity.description = std::string(20000, 'd');
         TempDir elsewhere;
         newIdentity.root = elsewhere.path().string();
-        EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+        EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
         newPackage = FilesWithContent(elsewhere.path());
         newIdentity.root = dir.path().string();
         WriteOld();
     }
 
     void WriteOld() {
-        ASSERT_EQ(project->Generate(oldIdentity).code, GenerateResult::Written);
+        ASSERT_EQ(Generate(*project, oldIdentity).code, GenerateResult::Written);
         oldPackage = FilesWithContent(dir.path());
         ASSERT_EQ(oldPackage.size(), 4u);
     }
@@ -318,7 +318,7 @@ TEST_F(PackageCommitTest, AFailingChangeLeavesTheOldPackageWhole) {
     for (int allowed = 0; !finished && allowed < 100; ++allowed) {
         WriteOld();
         write_faults::Arm(allowed, write_faults::Mode::FailOne);
-        const GenerateResult result = project->Generate(newIdentity);
+        const GenerateResult result = Generate(*project, newIdentity);
         finished = write_faults::Count() <= allowed;
         write_faults::Disarm();
         const auto now = FilesWithContent(dir.path());
@@ -332,7 +332,7 @@ TEST_F(PackageCommitTest, AFailingChangeLeavesTheOldPackageWhole) {
                            .rfind(kTemporaryPrefix, 0) == 0;
             });
             EXPECT_TRUE(files == newPackage) << "change " << allowed;
-            EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+            EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
             EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "change " << allowed;
             continue;
         }
@@ -351,7 +351,7 @@ TEST_F(PackageCommitTest, AFullDiskLeavesTheOldPackageWhole) {
     struct rlimit small = old;
     small.rlim_cur = 8192;
     ::setrlimit(RLIMIT_FSIZE, &small);
-    const GenerateResult result = project->Generate(newIdentity);
+    const GenerateResult result = Generate(*project, newIdentity);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, oldHandler);
 
@@ -359,7 +359,7 @@ TEST_F(PackageCommitTest, AFullDiskLeavesTheOldPackageWhole) {
     EXPECT_NE(result.message.find("MyMod_zh_Hans_CN.xml"), std::string::npos) << result.message;
     EXPECT_NE(result.message.find("文件过大"), std::string::npos) << result.message;
     EXPECT_TRUE(FilesWithContent(dir.path()) == oldPackage);
-    EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+    EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
     EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage);
 }
 
@@ -371,7 +371,7 @@ TEST_F(PackageCommitTest, AReadOnlyDataFolderLeavesTheOldPackageWhole) {
         std::filesystem::permissions(dir / file, perms(0666));
     std::filesystem::permissions(dir / "DLC/MyMod/Data", perms(0555));
     EXPECT_TRUE(AsUnprivilegedUser([&] {
-        const GenerateResult result = project->Generate(newIdentity);
+        const GenerateResult result = Generate(*project, newIdentity);
         return result.code == GenerateResult::Failed &&
                result.message.find("Data") != std::string::npos;
     }));
@@ -385,13 +385,13 @@ TEST_F(PackageCommitTest, TemporariesLeftByAKillGoWithTheNextGeneration) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             write_faults::Arm(allowed, write_faults::Mode::Kill);
-            project->Generate(newIdentity);
+            Generate(*project, newIdentity);
             ::_exit(0);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
         finished = WIFEXITED(status);
-        EXPECT_EQ(project->Generate(newIdentity).code, GenerateResult::Written);
+        EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
         EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "killed at change " << allowed;
     }
     EXPECT_TRUE(finished);
@@ -400,7 +400,7 @@ TEST_F(PackageCommitTest, TemporariesLeftByAKillGoWithTheNextGeneration) {
 TEST_F(PackageTest, FoldersThatCannotBeUsedAreNamedWithTheirCause) {
     auto project = ProjectWithoutRows();
     testing::WriteBytes(dir / "DLC", {'x'});
-    GenerateResult result = project->Generate(Identity());
+    GenerateResult result = Generate(*project, Identity());
     EXPECT_EQ(result.code, GenerateResult::Failed);
     EXPECT_EQ(result.message, "生成失败：无法创建文件夹 " + (dir / "DLC").string() +
                                   "\n已有同名的文件，不是文件夹");
@@ -414,17 +414,22 @@ TEST_F(PackageTest, FoldersThatCannotBeUsedAreNamedWithTheirCause) {
         ModIdentity identity = Identity();
         identity.name = name;
         EXPECT_TRUE(AsUnprivilegedUser([&] {
-            const GenerateResult r = project->Generate(identity);
+            const GenerateResult r = Generate(*project, identity);
             return r.code == GenerateResult::Failed && r.message.find('\n') != std::string::npos;
         })) << name.size();
     }
 }
 
+// A link whose civilization is gone (deleted, or overwritten by another) gives no trait.
 TEST_F(PackageTest, GenerationUsesTheLinksOfTheChain) {
-    auto project = ProjectWithoutRows();
-    project->traitLinks().push_back({0, "BUILDING_DELETED", "TRAIT_DELETED"});
-    ASSERT_EQ(project->Generate(Identity()).code, GenerateResult::Written);
-    EXPECT_TRUE(project->traitLinks().empty());
+    auto project = CProject::FromBytes(
+        Kinds(), testing::FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"Hall", "会堂", "描述"})}),
+        registries, messages, nullptr);
+    project->traitLinks().push_back({0, "BUILDING_Hall", "TRAIT_DELETED"});
+    const ComposedPackage package = ComposePackage(*project, Identity());
+    ASSERT_EQ(package.result.code, GenerateResult::Written);
+    EXPECT_NE(package.sections[Section::Buildings].find("BUILDING_Hall"), std::string::npos);
+    EXPECT_EQ(package.texts.gameData.find("TRAIT_DELETED"), std::string::npos);
 }
 
 TEST(LookupTest, PositionsOutsideTheirListAreCountedAsSkipped) {
@@ -445,9 +450,9 @@ TEST(LookupTest, PositionsOutsideTheirListAreCountedAsSkipped) {
 }
 
 TEST(LookupTest, RecordLabelsNameThePositionPageAndName) {
-    EXPECT_EQ(RecordLabel(Kinds(), 0, MakeNamedBlock(RecordKind::Building, 0, {"Harbor2"})),
+    EXPECT_EQ(RecordLabel(Kinds(), 0, MakeNamedBlock(KindOf("建筑"), 0, {"Harbor2"})),
               "第1条记录（建筑 Harbor2）");
-    RecordBlock tech = testing::MakeBlock(RecordKind::TechCivic, 0, [](PayloadWriter& w) {
+    RecordBlock tech = testing::MakeBlock(KindOf("科技市政"), 0, [](PayloadWriter& w) {
         w.PutInt(1);
         w.PutString("Code2");
     });
@@ -459,17 +464,17 @@ TEST(LookupTest, RecordLabelsNameThePositionPageAndName) {
 
 TEST_F(PackageTest, NamelessRecordsOfKindsWithRowsAreLeftOutAndListed) {
     RecordBlock zeros;  // a block of zeros reads as a building with empty names
-    RecordBlock tech = testing::MakeBlock(RecordKind::TechCivic, 3, [](PayloadWriter& w) {
+    RecordBlock tech = testing::MakeBlock(KindOf("科技市政"), 3, [](PayloadWriter& w) {
         w.PutInt(0);
         w.PutString("");
     });
     auto project = CProject::FromBytes(
         Kinds(),
-        testing::FileOf({zeros, MakeNamedBlock(RecordKind::Building, 1, {"A", "甲", ""}),
-                         MakeNamedBlock(RecordKind::CivilizationPicture, 2, {""}), tech}),
+        testing::FileOf({zeros, MakeNamedBlock(KindOf("建筑"), 1, {"A", "甲", ""}),
+                         MakeNamedBlock(KindOf("文明图"), 2, {""}), tech}),
         registries, messages, nullptr);
-    PackageTexts texts;
-    const GenerateResult result = project->ComposePackage(Identity(), texts);
+    const ComposedPackage package = ComposePackage(*project, Identity());
+    const GenerateResult& result = package.result;
     ASSERT_EQ(result.code, GenerateResult::Written);
     EXPECT_TRUE(result.skippedRecords.empty());
     // The picture record writes no rows and is no concern, as before.
@@ -478,7 +483,7 @@ TEST_F(PackageTest, NamelessRecordsOfKindsWithRowsAreLeftOutAndListed) {
     EXPECT_TRUE(result.HasWarning());
     EXPECT_EQ(result.WarningText(),
               "DLC已生成，但以下记录没有名称，已略去：\n第1条记录（建筑）\n第4条记录（科技市政）");
-    EXPECT_EQ(project->sections()[Section::Types],
+    EXPECT_EQ(package.sections[Section::Types],
               "\t\t<Row Type=\"BUILDING_A\" Kind=\"KIND_BUILDING\"/>\r\n");
     EXPECT_EQ(project->count(), 4);  // kept in the project
 }

@@ -51,7 +51,7 @@ TEST_F(PolicyGovernmentTest, GovernmentWithEveryField) {
     Click(1005);
     ASSERT_TRUE(editor.messages.messages.empty());
 
-    const RecordBlock expected = MakeBlock(RecordKind::PolicyGovernment, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("政体政策"), 0, [](PayloadWriter& w) {
         w.PutInt(1);
         w.PutString("Junta");
         w.PutString("军政府");
@@ -71,7 +71,7 @@ TEST_F(PolicyGovernmentTest, GovernmentWithEveryField) {
     });
     EXPECT_EQ(ReadBytes(dir / "vela.dat"), testing::FileOf({expected}));
     // Governments are not registered.
-    EXPECT_EQ(editor.dlg.registries().policy.count(), 3);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Policy")).count(), 3);
 
     SectionBuffers& rows = Rows();
     const std::string t = "GOVERNMENT_Junta";
@@ -108,7 +108,7 @@ TEST_F(PolicyGovernmentTest, PoliciesAreRegisteredAndCanMakeEachOtherObsolete) {
     form().setText(1006, "Old");
     form().setText(1007, "旧");
     Click(1005);
-    EXPECT_EQ(editor.dlg.registries().policy.At(4)->type, "POLICY_Old");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Policy")).At(4)->type, "POLICY_Old");
     EXPECT_EQ(form().items(1019).back(), "旧");
 
     form().setText(1006, "New<");
@@ -122,7 +122,7 @@ TEST_F(PolicyGovernmentTest, PoliciesAreRegisteredAndCanMakeEachOtherObsolete) {
     AddTrait(2);
     Click(1005);
     ASSERT_TRUE(editor.messages.messages.empty());
-    const RecordBlock second = MakeBlock(RecordKind::PolicyGovernment, 1, [](PayloadWriter& w) {
+    const RecordBlock second = MakeBlock(KindOf("政体政策"), 1, [](PayloadWriter& w) {
         w.PutInt(0);
         w.PutString("New<");
         w.PutString("新");
@@ -133,19 +133,18 @@ TEST_F(PolicyGovernmentTest, PoliciesAreRegisteredAndCanMakeEachOtherObsolete) {
         w.PutInt(1);
         w.PutString("2:zongtexing名2");
     });
-    EXPECT_EQ(ReadBytes(dir / "vela.dat"),
-              testing::FileOf({MakeBlock(RecordKind::PolicyGovernment, 0,
-                                         [](PayloadWriter& w) {
-                                             w.PutInt(0);
-                                             w.PutString("Old");
-                                             w.PutString("旧");
-                                             w.PutInt(0);
-                                             w.PutString("");
-                                             w.PutInt(0);
-                                             w.PutInt(0);
-                                             w.PutInt(0);
-                                         }),
-                               second}));
+    EXPECT_EQ(ReadBytes(dir / "vela.dat"), testing::FileOf({MakeBlock(KindOf("政体政策"), 0,
+                                                                      [](PayloadWriter& w) {
+                                                                          w.PutInt(0);
+                                                                          w.PutString("Old");
+                                                                          w.PutString("旧");
+                                                                          w.PutInt(0);
+                                                                          w.PutString("");
+                                                                          w.PutInt(0);
+                                                                          w.PutInt(0);
+                                                                          w.PutInt(0);
+                                                                      }),
+                                                            second}));
 
     SectionBuffers& rows = Rows();
     EXPECT_EQ(rows[Section::Policies],

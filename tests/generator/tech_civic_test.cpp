@@ -41,7 +41,7 @@ TEST_F(TechCivicTest, DefaultTechnology) {
     FillRequired("Writing");
     Click(1005);
     ASSERT_TRUE(editor.messages.messages.empty());
-    const RecordBlock expected = MakeBlock(RecordKind::TechCivic, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("科技市政"), 0, [](PayloadWriter& w) {
         w.PutInt(0);
         for (const char* s : {"Writing", "中Writing", "述Writing", "1"}) w.PutString(s);
         w.PutInt(0);  // advisor
@@ -58,8 +58,8 @@ TEST_F(TechCivicTest, DefaultTechnology) {
         w.PutInt(0);
     });
     EXPECT_EQ(ReadBytes(dir / "vela.dat"), testing::FileOf({expected}));
-    EXPECT_EQ(editor.dlg.registries().technology.At(4)->type, "TECH_Writing");
-    EXPECT_EQ(editor.dlg.registries().civic.count(), 3);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Technology")).At(4)->type, "TECH_Writing");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Civic")).count(), 3);
 
     SectionBuffers& rows = Rows();
     EXPECT_EQ(rows[Section::Technologies],
@@ -108,8 +108,8 @@ TEST_F(TechCivicTest, CivicTakesTheCivicWordsListsAndRegistry) {
     form().setText(1029, "完成");
     Click(1005);
     ASSERT_TRUE(editor.messages.messages.empty());
-    EXPECT_EQ(editor.dlg.registries().civic.At(4)->type, "CIVIC_LAW&1");
-    EXPECT_EQ(editor.dlg.registries().technology.count(), 3);
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Civic")).At(4)->type, "CIVIC_LAW&1");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Technology")).count(), 3);
 
     SectionBuffers& rows = Rows();
     EXPECT_EQ(rows[Section::Civics],
@@ -206,7 +206,7 @@ TEST(TechCivicBoostTest, TheClassDecidesTheAttributes) {
         r.boostCivic.line = 2;
         r.boostDistrict = 4;
         const RecordBlock block = MakeBlock(
-            RecordKind::TechCivic, 0, [&](PayloadWriter& w) { kTechCivicLayout.Encode(r, w); });
+            KindOf("科技市政"), 0, [&](PayloadWriter& w) { kTechCivicLayout.Encode(r, w); });
         SectionBuffers sections;
         const std::vector<TraitLink> links;
         RowContext rows(sections, registries, links);
@@ -233,8 +233,8 @@ TEST(TechCivicBoostTest, PositionsOutsideTheirListsAreSkipped) {
     r.boostClass.line = 13;  // count and district
     r.boostDistrict = 21;
     r.prerequisites = {"7:无此科技", "无号"};
-    const RecordBlock block = MakeBlock(RecordKind::TechCivic, 0,
-                                        [&](PayloadWriter& w) { kTechCivicLayout.Encode(r, w); });
+    const RecordBlock block =
+        MakeBlock(KindOf("科技市政"), 0, [&](PayloadWriter& w) { kTechCivicLayout.Encode(r, w); });
     SectionBuffers sections;
     sections.BeginRecord();
     const std::vector<TraitLink> links;
@@ -310,11 +310,11 @@ TEST(BoostClassTableTest, RowsMatchTheBundledClasses) {
         {58, "BOOST_TRIGGER_REVEAL_X_OF_RESOURCE"},
     };
     for (const auto& [line, type] : classes) {
-        const RegistryEntry* entry = registries.boost.At(line + 1);
+        const RegistryEntry* entry = registries.Get(RegistryNamed("Boost")).At(line + 1);
         ASSERT_NE(entry, nullptr) << line;
         EXPECT_EQ(entry->type, type) << "line " << line;
     }
-    EXPECT_LE(registries.boost.count(), kBoostClassRows);
+    EXPECT_LE(registries.Get(RegistryNamed("Boost")).count(), kBoostClassRows);
 }
 
 }  // namespace

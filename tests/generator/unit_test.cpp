@@ -50,7 +50,7 @@ TEST_F(UnitTest, DefaultUnit) {
     FillNames();
     Click(kConfirm);
     EXPECT_TRUE(editor.messages.messages.empty());
-    const RecordBlock expected = MakeBlock(RecordKind::Unit, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("单位"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Knight2", "骑士2", "描述", "2", "30", "2", "1"}) w.PutString(s);
         for (int field = 8; field <= 49; ++field) w.PutInt(0);  // lists, guarded values, flags
         w.PutInt(0);                                            // no modifier
@@ -78,7 +78,7 @@ TEST_F(UnitTest, DefaultUnit) {
                                               Localized("LOC_ABILITY_Knight2_NAME", "") +
                                               Localized("LOC_ABILITY_Knight2_DESCRIPTION", ""));
     testing::ExpectOnlySections(rows, {Section::Units, Section::Types, Section::UnitAbilities});
-    EXPECT_EQ(editor.dlg.registries().unit.At(4)->type, "UNIT_Knight2");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Unit")).At(4)->type, "UNIT_Knight2");
     EXPECT_EQ(form().items(1021).back(), "骑士2");
     EXPECT_EQ(form().items(1059).back(), "骑士2");
 }
@@ -109,7 +109,7 @@ TEST_F(UnitTest, EveryFieldSetThenShownAndSavedAgainInPlace) {
     Click(kConfirm);
     ASSERT_TRUE(editor.messages.messages.empty());
 
-    const RecordBlock expected = MakeBlock(RecordKind::Unit, 0, [&](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("单位"), 0, [&](PayloadWriter& w) {
         for (const char* s : {"Knight2", "骑士2", "描述", "4", "120", "3", "2"}) w.PutString(s);
         for (const auto& [id, line] : picks) w.PutInt(line);
         for (const char* v : values) {
@@ -446,16 +446,16 @@ TEST_F(UnitTest, TraitTypeFromAUniqueUnitLinkOnly) {
     // Building links (kinds 0 and 2) name no unit; the first unit link (1 or 3) counts.
     using testing::LinksRecord;
     testing::AppendBlocks(dir / "vela.dat",
-                          {LinksRecord(RecordKind::Leader, {{0, "UNIT_Knight2", "TRAIT_B_CIV"},
-                                                            {2, "UNIT_Other", "TRAIT_B_LEADER"}}),
-                           LinksRecord(RecordKind::Leader, {{3, "UNIT_Knight2", "TRAIT_LEADER"},
-                                                            {1, "UNIT_Knight2", "TRAIT_CIV"}})});
+                          {LinksRecord(KindOf("领袖"), {{0, "UNIT_Knight2", "TRAIT_B_CIV"},
+                                                        {2, "UNIT_Other", "TRAIT_B_LEADER"}}),
+                           LinksRecord(KindOf("领袖"), {{3, "UNIT_Knight2", "TRAIT_LEADER"},
+                                                        {1, "UNIT_Knight2", "TRAIT_CIV"}})});
 
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
-    PackageTexts texts;
-    reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
-    const std::string& rows = reopened.dlg.project()->sections()[Section::Units];
+    const ComposedPackage package =
+        ComposePackage(*reopened.dlg.project(), {"M", "a", "d", "r", "c"});
+    const std::string& rows = package.sections[Section::Units];
     const std::size_t other = rows.find("UNIT_Other\"");
     ASSERT_NE(other, std::string::npos);
     EXPECT_NE(rows.substr(0, other).find(" CanCapture=\"false\" TraitType=\"TRAIT_LEADER\"/>\r\n"),
@@ -469,10 +469,10 @@ TEST_F(UnitTest, TraitTypeFromAUniqueUnitLinkOnly) {
 // reported; a record cut short reads as empty and 0 from there on.
 TEST_F(UnitTest, DamagedRecordsWriteWhatTheyCanAndAreReported) {
     editor.dlg.CloseProject();
-    const RecordBlock shortRecord = MakeBlock(RecordKind::Unit, 0, [](PayloadWriter& w) {
+    const RecordBlock shortRecord = MakeBlock(KindOf("单位"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Short", "短", "只有名字"}) w.PutString(s);
     });
-    const RecordBlock badPositions = MakeBlock(RecordKind::Unit, 1, [](PayloadWriter& w) {
+    const RecordBlock badPositions = MakeBlock(KindOf("单位"), 1, [](PayloadWriter& w) {
         for (const char* s : {"Bad", "坏", "", "2", "30", "2", "1"}) w.PutString(s);
         // Advisor, unit type, purchase yield, resource, promotion class, technology, civic,
         // population, replaced unit, upgrade, building, district: each beyond its list.
@@ -487,11 +487,11 @@ TEST_F(UnitTest, DamagedRecordsWriteWhatTheyCanAndAreReported) {
     testing::WriteBytes(dir / "vela.dat", testing::FileOf({shortRecord, badPositions}));
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
-    PackageTexts texts;
-    const GenerateResult result =
-        reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
+    const ComposedPackage package =
+        ComposePackage(*reopened.dlg.project(), {"M", "a", "d", "r", "c"});
+    const GenerateResult& result = package.result;
     EXPECT_EQ(result.skippedRecords, std::vector<std::string>{"第2条记录（单位 Bad）"});
-    const SectionBuffers& rows = reopened.dlg.project()->sections();
+    const SectionBuffers& rows = package.sections;
     EXPECT_EQ(rows[Section::Units],
               "\t\t<Row UnitType=\"UNIT_Short\" Name=\"LOC_UNIT_Short_NAME\""
               " Description=\"LOC_UNIT_Short_DESCRIPTION\" BaseMoves=\"\" Cost=\"\""

@@ -35,7 +35,7 @@ TEST_F(WonderTest, DefaultWonderStoresOnlyItsStringsAndIsABuilding) {
     EXPECT_EQ(form().text(1009), "0");
     Click(kConfirm);
     EXPECT_TRUE(editor.messages.messages.empty());
-    const RecordBlock expected = MakeBlock(RecordKind::Wonder, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("奇观"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Tower2", "高塔2", "描述", "引用"}) w.PutString(s);
     });
     EXPECT_EQ(ReadBytes(dir / "vela.dat"), testing::FileOf({expected}));
@@ -58,7 +58,8 @@ TEST_F(WonderTest, DefaultWonderStoresOnlyItsStringsAndIsABuilding) {
               "\t\t\t<Text>引用</Text>\r\n\t\t</Replace>\r\n");
     testing::ExpectOnlySections(rows, {Section::Buildings, Section::Types});
     // Wonders share the building registry: every building list offers it.
-    EXPECT_EQ(editor.dlg.registries().building.At(4)->type, "BUILDING_Tower2");
+    EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).At(4)->type,
+              "BUILDING_Tower2");
     EXPECT_EQ(editor.page(0).items(1023).back(), "高塔2");
     EXPECT_EQ(editor.page(5).items(1060).back(), "高塔2");
     EXPECT_EQ(form().text(1006), "");
@@ -90,7 +91,7 @@ TEST_F(WonderTest, EveryFieldSetThenShownAndSavedAgainInPlace) {
     Click(kConfirm);
     ASSERT_TRUE(editor.messages.messages.empty());
 
-    const RecordBlock expected = MakeBlock(RecordKind::Wonder, 0, [](PayloadWriter& w) {
+    const RecordBlock expected = MakeBlock(KindOf("奇观"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Tower2", "高塔2", "描述", "引用"}) w.PutString(s);
         const std::pair<int, int> lists[] = {{0, -7}, {1, 4}, {2, 2}, {3, 3}, {4, 20}, {5, 1}};
         for (const auto& [tag, value] : lists) w.PutTagged(tag, value, 0);
@@ -258,7 +259,7 @@ TEST_F(WonderTest, CountBoxesEnableTheirEditsAndKeepTheText) {
     // Unticked, a count is not stored whatever its edit says.
     FillTexts();
     Click(kConfirm);
-    const RecordBlock stringsOnly = MakeBlock(RecordKind::Wonder, 0, [](PayloadWriter& w) {
+    const RecordBlock stringsOnly = MakeBlock(KindOf("奇观"), 0, [](PayloadWriter& w) {
         for (const char* s : {"Tower2", "高塔2", "描述", "引用"}) w.PutString(s);
     });
     EXPECT_EQ(editor.dlg.project()->block(0).used(), stringsOnly.used());
@@ -289,18 +290,17 @@ TEST_F(WonderTest, TraitTypeFromAUniqueBuildingLinkOnly) {
     editor.dlg.CloseProject();
     // Unit links (kinds 1 and 3) name no building; the first building link (0 or 2) counts.
     using testing::LinksRecord;
-    testing::AppendBlocks(
-        dir / "vela.dat",
-        {LinksRecord(RecordKind::Leader,
-                     {{1, "BUILDING_Tower2", "TRAIT_UNIT_CIV"}, {3, "BUILDING_Other", "TRAIT_U"}}),
-         LinksRecord(RecordKind::Leader, {{2, "BUILDING_Tower2", "TRAIT_LEADER"},
-                                          {0, "BUILDING_Tower2", "TRAIT_CIV"}})});
+    testing::AppendBlocks(dir / "vela.dat",
+                          {LinksRecord(KindOf("领袖"), {{1, "BUILDING_Tower2", "TRAIT_UNIT_CIV"},
+                                                        {3, "BUILDING_Other", "TRAIT_U"}}),
+                           LinksRecord(KindOf("领袖"), {{2, "BUILDING_Tower2", "TRAIT_LEADER"},
+                                                        {0, "BUILDING_Tower2", "TRAIT_CIV"}})});
 
     HeadlessEditor reopened(dir.path());
     ASSERT_EQ(reopened.Initialize(), 0);
-    PackageTexts texts;
-    reopened.dlg.project()->ComposePackage({"M", "a", "d", "r", "c"}, texts);
-    const std::string& rows = reopened.dlg.project()->sections()[Section::Buildings];
+    const ComposedPackage package =
+        ComposePackage(*reopened.dlg.project(), {"M", "a", "d", "r", "c"});
+    const std::string& rows = package.sections[Section::Buildings];
     const std::size_t other = rows.find("BUILDING_Other\"");
     ASSERT_NE(other, std::string::npos);
     EXPECT_NE(rows.substr(0, other).find(" TraitType=\"TRAIT_LEADER\"/>\r\n"), std::string::npos);

@@ -92,13 +92,20 @@ class FakeContext : public PageContext {
     RecordingMessageSink messages_;
 };
 
+// A page of no kind: every action reaches its own handler.
+const PageSpec kRecordingSpec{};
+
 class RecordingPage : public Page {
   public:
-    RecordingPage(const DialogTemplate& dialog, PageContext& context) : Page(dialog, context) {}
-    void OnUserAction(int id, UserAction action, int line) override {
+    RecordingPage(const DialogTemplate& dialog, PageContext& context)
+        : Page({dialog, RecordKind{}, kRecordingSpec, context}) {}
+
+    std::vector<Call> calls;
+
+  protected:
+    void OnPageAction(int id, UserAction action, int line) override {
         calls.push_back({id, action, line, form().checked(id)});
     }
-    std::vector<Call> calls;
 };
 
 // A page on real widgets, wired as the main window wires its pages.
@@ -404,7 +411,7 @@ void BuilderTest::formMatchesHeadlessModelAndRunsNoHandler() {
 
 void BuilderTest::yieldBoxesEnableTheirEdits() {
     FakeContext context;
-    std::unique_ptr<Page> page = Kinds()[0].page(context);
+    std::unique_ptr<Page> page = CreatePage(KindOf("建筑"), context);
     Page& building = *page;
     TemplateWidget widget(building.dialog(), [&building](int id, UserAction action, int line) {
         building.OnUserAction(id, action, line);

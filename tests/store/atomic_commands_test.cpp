@@ -24,7 +24,7 @@ using testing::TempDir;
 using testing::WriteBytes;
 
 RecordBlock Named(const std::string& name, int index) {
-    return MakeNamedBlock(RecordKind::Building, index, {name, name + "名"});
+    return MakeNamedBlock(KindOf("建筑"), index, {name, name + "名"});
 }
 
 std::vector<std::uint8_t> ProjectOf(const std::vector<std::string>& names) {
@@ -90,8 +90,8 @@ class AtomicCommandTest : public ::testing::TestWithParam<Command> {
     std::unique_ptr<ProjectSession> Reopen() {
         testing::LoadTestReference(registries);
         messages.messages.clear();
-        auto session =
-            std::make_unique<ProjectSession>(Kinds(), registries, window, messages, dir / "vela.dat");
+        auto session = std::make_unique<ProjectSession>(Kinds(), registries, window, messages,
+                                                        dir / "vela.dat");
         EXPECT_EQ(session->Open(), 0);
         return session;
     }

@@ -41,15 +41,15 @@ class ProjectTest : public ::testing::Test {
     }
 
     // Saves a record led by the strings E and C, registered as its kind registers.
-    bool Save(const std::string& name, RecordKind kind = RecordKind::Building) {
-        return project->SaveRecord(Kinds()[static_cast<std::size_t>(kind)], [&](PayloadWriter& w) {
+    bool Save(const std::string& name, RecordKind kind = KindOf("建筑")) {
+        return project->SaveRecord(kind, [&](PayloadWriter& w) {
             w.PutString(name);
             w.PutString(name + "名");
         });
     }
 
     // Save, then the after-save step, as a page's OK button does.
-    void SaveAndCommit(const std::string& name, RecordKind kind = RecordKind::Building) {
+    void SaveAndCommit(const std::string& name, RecordKind kind = KindOf("建筑")) {
         ASSERT_TRUE(Save(name, kind));
         project->CommitCurrent();
     }
@@ -62,7 +62,7 @@ class ProjectTest : public ::testing::Test {
     std::vector<std::uint8_t> FileBytes() const { return ReadBytes(dir / "vela.dat"); }
 
     RecordBlock Expected(const std::string& name, int index,
-                         RecordKind kind = RecordKind::Building) const {
+                         RecordKind kind = KindOf("建筑")) const {
         return MakeNamedBlock(kind, index, {name, name + "名"});
     }
 
@@ -79,10 +79,9 @@ TEST_F(ProjectTest, FirstSaveAppendsAtOffsetZeroAndEndsAtTheEndPosition) {
     EXPECT_EQ(project->count(), 1);
     EXPECT_EQ(project->cursor(), 1);
     EXPECT_EQ(FileBytes(), FileOf({Expected("A", 0)}));
-    EXPECT_FALSE(window.enabled(kButtonNext));
-    EXPECT_TRUE(window.enabled(kButtonPrevious));
-    EXPECT_TRUE(window.enabled(kButtonDelete));
-    EXPECT_TRUE(window.enabled(kButtonGenerate));
+    EXPECT_TRUE(project->AtEndPosition());
+    // The window hears of the save once the cursor has moved on.
+    EXPECT_EQ(window.saved, std::vector<int>{0});
     EXPECT_EQ(window.refills, 1);
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -134,8 +133,8 @@ TEST_F(ProjectTest, SavingOnARecordOfTheSameKindOverwritesItInPlace) {
     EXPECT_EQ(project->cursor(), 2);  // moved on and showing C
     EXPECT_EQ(window.shownRecords.back(), "C");
     // The overwritten record keeps its old entry too.
-    EXPECT_EQ(registries.building.At(5)->type, "BUILDING_B");
-    EXPECT_EQ(registries.building.At(7)->type, "BUILDING_B2");
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).At(5)->type, "BUILDING_B");
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).At(7)->type, "BUILDING_B2");
 }
 
 TEST_F(ProjectTest, SavingOnARecordOfAnotherKindIsRefused) {
@@ -143,15 +142,15 @@ TEST_F(ProjectTest, SavingOnARecordOfAnotherKindIsRefused) {
     SaveAndCommit("B");
     project->Previous();  // on B, a building
     const auto before = FileBytes();
-    const int entries = registries.building.count();
-    EXPECT_FALSE(Save("U", RecordKind::Unit));
+    const int entries = registries.Get(RegistryNamed("Building")).count();
+    EXPECT_FALSE(Save("U", KindOf("单位")));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].first, "游标错误");
     EXPECT_EQ(messages.messages[0].second, kCursorText);
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(project->cursor(), 1);
     EXPECT_EQ(project->count(), 2);
-    EXPECT_EQ(registries.building.count(), entries);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), entries);
 }
 
 TEST_F(ProjectTest, RemoveInTheMiddleMovesTheLaterRecordsDown) {
@@ -167,11 +166,8 @@ TEST_F(ProjectTest, RemoveInTheMiddleMovesTheLaterRecordsDown) {
     EXPECT_EQ(CurrentName(), "C");
     EXPECT_EQ(project->current()->index(), 1);
     EXPECT_EQ(FileBytes(), FileOf({Expected("A", 0), Expected("C", 1)}));
-    // The record now under the cursor is shown, and the buttons follow the cursor.
+    // The record now under the cursor is shown.
     EXPECT_EQ(window.shownRecords, std::vector<std::string>{"C"});
-    EXPECT_TRUE(window.enabled(kButtonNext));
-    EXPECT_TRUE(window.enabled(kButtonPrevious));
-    EXPECT_TRUE(window.enabled(kButtonDelete));
 
     // A restart loads A and C.
     const int referenceBuildings = 3;
@@ -181,7 +177,7 @@ TEST_F(ProjectTest, RemoveInTheMiddleMovesTheLaterRecordsDown) {
     EXPECT_EQ(project->cursor(), 2);
     EXPECT_EQ(PayloadReader(project->block(0)).GetString(), "A");
     EXPECT_EQ(PayloadReader(project->block(1)).GetString(), "C");
-    EXPECT_EQ(registries.building.count(), referenceBuildings + 2);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), referenceBuildings + 2);
 }
 
 TEST_F(ProjectTest, RemoveFirstAndLastAndAtTheEndPosition) {
@@ -193,8 +189,7 @@ TEST_F(ProjectTest, RemoveFirstAndLastAndAtTheEndPosition) {
     EXPECT_EQ(project->count(), 2);
     EXPECT_EQ(project->cursor(), 2);
     EXPECT_EQ(window.pageResets, 1);
-    EXPECT_FALSE(window.enabled(kButtonNext));
-    EXPECT_TRUE(window.enabled(kButtonPrevious));
+    EXPECT_TRUE(project->AtEndPosition());
 
     // On the first record: the next one becomes first, at cursor 0.
     project->Previous();
@@ -204,17 +199,13 @@ TEST_F(ProjectTest, RemoveFirstAndLastAndAtTheEndPosition) {
     EXPECT_EQ(project->cursor(), 0);
     EXPECT_EQ(CurrentName(), "B");
     EXPECT_EQ(FileBytes(), FileOf({Expected("B", 0)}));
-    EXPECT_FALSE(window.enabled(kButtonPrevious));
-    EXPECT_TRUE(window.enabled(kButtonNext));
 
-    // The only record: the project is empty and nothing is offered.
+    // The only record: the project is empty.
     EXPECT_EQ(project->Remove(), 1);
     EXPECT_TRUE(project->empty());
     EXPECT_EQ(project->cursor(), 0);
     EXPECT_EQ(project->current(), nullptr);
     EXPECT_TRUE(FileBytes().empty());
-    for (int id : {kButtonDelete, kButtonGenerate, kButtonPrevious, kButtonNext})
-        EXPECT_FALSE(window.enabled(id)) << id;
     EXPECT_EQ(project->Remove(), 0);
     EXPECT_EQ(project->Next(), -1);
     EXPECT_EQ(project->Previous(), -1);
@@ -248,9 +239,10 @@ TEST_F(ProjectTest, NewRecordMovesToTheEndSoTheNextSaveAppends) {
 }
 
 TEST_F(ProjectTest, FullRegistryRefusesTheSave) {
-    while (registries.building.count() < 999) registries.building.Register("BUILDING_X", "X");
+    while (registries.Get(RegistryNamed("Building")).count() < 999)
+        registries.Get(RegistryNamed("Building")).Register("BUILDING_X", "X");
     EXPECT_TRUE(Save("A"));  // the 1000th entry
-    EXPECT_EQ(registries.building.count(), 1000);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), 1000);
     const auto before = FileBytes();
     EXPECT_FALSE(Save("B"));
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -258,15 +250,15 @@ TEST_F(ProjectTest, FullRegistryRefusesTheSave) {
     EXPECT_EQ(messages.messages[0].second,
               "超出本软件所能容纳的建筑和奇观数量，请新建工程或手动添加！");
     EXPECT_EQ(project->count(), 1);
-    EXPECT_EQ(registries.building.count(), 1000);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), 1000);
     EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(ProjectTest, OverflowRefusesTheSaveAndChangesNothing) {
     SaveAndCommit("A");
     const auto before = FileBytes();
-    const int entries = registries.building.count();
-    EXPECT_FALSE(project->SaveRecord(Kinds()[0], [](PayloadWriter& w) {
+    const int entries = registries.Get(RegistryNamed("Building")).count();
+    EXPECT_FALSE(project->SaveRecord(KindOf("建筑"), [](PayloadWriter& w) {
         w.PutString("A");
         w.PutString(std::string(5000, 'x'));
     }));
@@ -275,7 +267,7 @@ TEST_F(ProjectTest, OverflowRefusesTheSaveAndChangesNothing) {
     EXPECT_EQ(messages.messages[0].second, "您填写的内容过多或过于复杂，请精简后再试！");
     EXPECT_EQ(FileBytes(), before);
     EXPECT_EQ(project->count(), 1);
-    EXPECT_EQ(registries.building.count(), entries);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), entries);
 }
 
 TEST_F(ProjectTest, AFailedWriteLeavesMemoryAsItWas) {
@@ -296,7 +288,10 @@ TEST_F(ProjectTest, AFailedWriteLeavesMemoryAsItWas) {
     EXPECT_EQ(messages.messages[0].second, "写入工程文件失败！\n文件过大（File too large）");
     EXPECT_EQ(project->count(), 1);
     EXPECT_EQ(project->cursor(), 1);
-    EXPECT_EQ(registries.building.At(registries.building.count())->type, "BUILDING_A");
+    EXPECT_EQ(registries.Get(RegistryNamed("Building"))
+                  .At(registries.Get(RegistryNamed("Building")).count())
+                  ->type,
+              "BUILDING_A");
 }
 
 TEST_F(ProjectTest, ASaveOnAProjectFileDeletedUnderItSaysSo) {
@@ -341,26 +336,25 @@ TEST_F(LoadTest, RegistersEachRecordByItsKind) {
         return MakeBlock(kind, 0, [&](PayloadWriter& w) {
             for (const auto& s : strings) w.PutString(s);
             w.BeginTail();
-            w.PutLink(building, kind == RecordKind::Civilization ? 0 : 2, "BUILDING_Y", "TRAIT_B");
-            w.PutLink(unit, kind == RecordKind::Civilization ? 1 : 3, "UNIT_Z", "TRAIT_U");
+            w.PutLink(building, kind == KindOf("文明") ? 0 : 2, "BUILDING_Y", "TRAIT_B");
+            w.PutLink(unit, kind == KindOf("文明") ? 1 : 3, "UNIT_Z", "TRAIT_U");
             w.EndTail();
         });
     };
-    WriteBytes(dir / "vela.dat",
-               FileOf({
-                   MakeNamedBlock(RecordKind::Building, 0, {"X", "甲"}),
-                   MakeNamedBlock(RecordKind::Wonder, 1, {"W", "奇"}),
-                   withTail(RecordKind::Civilization, {"Rome2", "罗马2"}, true, false),
-                   withTail(RecordKind::Leader, {"Caesar"}, false, true),
-                   ledByFlag(RecordKind::TechCivic, 0, "T", "科"),
-                   ledByFlag(RecordKind::TechCivic, 1, "V", "市"),
-                   MakeNamedBlock(RecordKind::Unit, 0, {"U", "兵"}),
-                   ledByFlag(RecordKind::PolicyGovernment, 0, "P", "策"),
-                   ledByFlag(RecordKind::PolicyGovernment, 1, "G", "政体"),
-                   MakeNamedBlock(RecordKind::BeliefReligion, 0, {"B", "信"}),
-                   MakeNamedBlock(RecordKind::RequirementSet, 0, {"REQSET_A", "条件甲"}),
-                   MakeNamedBlock(RecordKind::Trait, 0, {"MOD_A", "特性甲"}),
-               }));
+    WriteBytes(dir / "vela.dat", FileOf({
+                                     MakeNamedBlock(KindOf("建筑"), 0, {"X", "甲"}),
+                                     MakeNamedBlock(KindOf("奇观"), 1, {"W", "奇"}),
+                                     withTail(KindOf("文明"), {"Rome2", "罗马2"}, true, false),
+                                     withTail(KindOf("领袖"), {"Caesar"}, false, true),
+                                     ledByFlag(KindOf("科技市政"), 0, "T", "科"),
+                                     ledByFlag(KindOf("科技市政"), 1, "V", "市"),
+                                     MakeNamedBlock(KindOf("单位"), 0, {"U", "兵"}),
+                                     ledByFlag(KindOf("政体政策"), 0, "P", "策"),
+                                     ledByFlag(KindOf("政体政策"), 1, "G", "政体"),
+                                     MakeNamedBlock(KindOf("信条"), 0, {"B", "信"}),
+                                     MakeNamedBlock(KindOf("条件"), 0, {"REQSET_A", "条件甲"}),
+                                     MakeNamedBlock(KindOf("特性"), 0, {"MOD_A", "特性甲"}),
+                                 }));
     OpenProject();
     EXPECT_EQ(project->count(), 12);
     struct Expect {
@@ -368,14 +362,15 @@ TEST_F(LoadTest, RegistersEachRecordByItsKind) {
         std::vector<std::pair<std::string, std::string>> added;
     };
     const Expect expectations[] = {
-        {registries.building, {{"BUILDING_X", "甲"}, {"BUILDING_W", "奇"}}},
-        {registries.civilization, {{"CIVILIZATION_Rome2", "罗马2"}}},
-        {registries.technology, {{"TECH_T", "科"}}},
-        {registries.civic, {{"CIVIC_V", "市"}}},
-        {registries.unit, {{"UNIT_U", "兵"}}},
-        {registries.policy, {{"POLICY_P", "策"}}},  // the government is not registered
-        {registries.requirementSet, {{"REQSET_A", "条件甲"}}},
-        {registries.trait, {{"MOD_A", "特性甲"}}},
+        {registries.Get(RegistryNamed("Building")), {{"BUILDING_X", "甲"}, {"BUILDING_W", "奇"}}},
+        {registries.Get(RegistryNamed("Civilization")), {{"CIVILIZATION_Rome2", "罗马2"}}},
+        {registries.Get(RegistryNamed("Technology")), {{"TECH_T", "科"}}},
+        {registries.Get(RegistryNamed("Civic")), {{"CIVIC_V", "市"}}},
+        {registries.Get(RegistryNamed("Unit")), {{"UNIT_U", "兵"}}},
+        {registries.Get(RegistryNamed("Policy")),
+         {{"POLICY_P", "策"}}},  // the government is not registered
+        {registries.Get(RegistryNamed("RequirementSet")), {{"REQSET_A", "条件甲"}}},
+        {registries.Get(RegistryNamed("Trait")), {{"MOD_A", "特性甲"}}},
     };
     for (const Expect& e : expectations) {
         ASSERT_EQ(e.registry.count(), 3 + static_cast<int>(e.added.size()));
@@ -393,21 +388,22 @@ TEST_F(LoadTest, RegistersEachRecordByItsKind) {
 TEST_F(LoadTest, DamagedBlocksStayInTheChain) {
     project.reset();
     file.reset();
-    RecordBlock longString = MakeNamedBlock(RecordKind::Building, 0, {"A", "甲"});
+    RecordBlock longString = MakeNamedBlock(KindOf("建筑"), 0, {"A", "甲"});
     StoreLE32(longString.payload(), 3000);  // runs past used
-    RecordBlock hugeUsed = MakeNamedBlock(RecordKind::Unit, 1, {"U", "兵"});
+    RecordBlock hugeUsed = MakeNamedBlock(KindOf("单位"), 1, {"U", "兵"});
     hugeUsed.setUsed(1 << 30);
-    RecordBlock unknownKind = MakeNamedBlock(RecordKind::Building, 2, {"Q", "问"});
+    RecordBlock unknownKind = MakeNamedBlock(KindOf("建筑"), 2, {"Q", "问"});
     unknownKind.setKind(99);
-    RecordBlock badTail = MakeNamedBlock(RecordKind::Civilization, 3, {"C", "文"});
+    RecordBlock badTail = MakeNamedBlock(KindOf("文明"), 3, {"C", "文"});
     StoreLE32(badTail.payload() + badTail.used() - 4, 5000);
     WriteBytes(dir / "vela.dat", FileOf({longString, hugeUsed, unknownKind, badTail}));
     OpenProject();
     EXPECT_EQ(project->count(), 4);
     EXPECT_TRUE(project->traitLinks().empty());
-    EXPECT_EQ(registries.building.At(4)->type, "BUILDING_");  // registered, position kept
-    EXPECT_EQ(registries.unit.At(4)->type, "UNIT_U");
-    EXPECT_EQ(registries.civilization.count(), 4);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).At(4)->type,
+              "BUILDING_");  // registered, position kept
+    EXPECT_EQ(registries.Get(RegistryNamed("Unit")).At(4)->type, "UNIT_U");
+    EXPECT_EQ(registries.Get(RegistryNamed("Civilization")).count(), 4);
 
     // Walking over them shows what can be shown and never the unknown kind's page.
     project->Previous();
@@ -419,10 +415,13 @@ TEST_F(LoadTest, DamagedBlocksStayInTheChain) {
     EXPECT_EQ(window.shownPage, 5);
 }
 
-TEST_F(ProjectTest, RebuildTraitLinksFollowsTheChain) {
+TEST_F(ProjectTest, ChainTraitLinksFollowTheChain) {
+    const std::vector<TraitLink> kept = {{0, "BUILDING_A", "TRAIT_CIVILIZATION_BUILDING_A"},
+                                         {1, "UNIT_B", "TRAIT_CIVILIZATION_UNIT_B"}};
+    testing::AppendBlocks(dir / "vela.dat", {testing::LinksRecord(KindOf("文明"), kept)});
+    OpenProject();
     project->traitLinks().push_back({0, "BUILDING_GONE", "TRAIT_GONE"});
-    project->RebuildTraitLinks();
-    EXPECT_TRUE(project->traitLinks().empty());
+    EXPECT_EQ(project->ChainTraitLinks(), kept);
 }
 
 }  // namespace

@@ -39,25 +39,19 @@ TEST_F(SessionTest, NoFileStartsAnEmptyProject) {
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     ASSERT_NE(session.project(), nullptr);
     EXPECT_TRUE(session.project()->empty());
-    for (int id : {kButtonDelete, kButtonGenerate, kButtonPrevious, kButtonNext})
-        EXPECT_FALSE(window.enabled(id)) << id;
     EXPECT_EQ(window.refills, 1);
     EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST_F(SessionTest, ExistingProjectIsLoadedAfterTheReferenceRows) {
-    WriteBytes(path, FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"})}));
+    WriteBytes(path, FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"X", "Y"})}));
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
     EXPECT_EQ(session.project()->count(), 1);
     EXPECT_EQ(session.project()->cursor(), 1);
-    EXPECT_EQ(registries.building.count(), 4);
-    EXPECT_EQ(registries.building.At(4)->type, "BUILDING_X");
-    EXPECT_EQ(registries.building.At(4)->name, "Y");
-    EXPECT_TRUE(window.enabled(kButtonDelete));
-    EXPECT_TRUE(window.enabled(kButtonGenerate));
-    EXPECT_TRUE(window.enabled(kButtonPrevious));
-    EXPECT_FALSE(window.enabled(kButtonNext));
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), 4);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).At(4)->type, "BUILDING_X");
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).At(4)->name, "Y");
 }
 
 // A second copy of the program in the same folder: opened in a child process, which reports
@@ -88,7 +82,7 @@ std::pair<int, std::string> OpenInOtherProcess(const std::filesystem::path& path
 }
 
 TEST_F(SessionTest, SecondCopyIsRefused) {
-    const auto bytes = FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"})});
+    const auto bytes = FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"X", "Y"})});
     WriteBytes(path, bytes);
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
@@ -106,11 +100,11 @@ TEST_F(SessionTest, SecondCopyOnAnEmptyProjectIsRefused) {
 }
 
 TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {
-    WriteBytes(path, FileOf({MakeNamedBlock(RecordKind::Building, 0, {"X", "Y"}),
-                             MakeNamedBlock(RecordKind::Unit, 1, {"U", "V"})}));
+    WriteBytes(path, FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"X", "Y"}),
+                             MakeNamedBlock(KindOf("单位"), 1, {"U", "V"})}));
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
-    ASSERT_EQ(registries.building.count(), 4);
+    ASSERT_EQ(registries.Get(RegistryNamed("Building")).count(), 4);
     CProject* before = session.project();
 
     ASSERT_TRUE(session.NewProject());
@@ -118,14 +112,14 @@ TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {
     EXPECT_NE(session.project(), nullptr);
     EXPECT_TRUE(session.project()->empty());
     (void)before;
-    EXPECT_EQ(registries.building.count(), 3);
-    EXPECT_EQ(registries.unit.count(), 3);
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), 3);
+    EXPECT_EQ(registries.Get(RegistryNamed("Unit")).count(), 3);
     EXPECT_EQ(window.refills, 2);
 
     // The next save goes to offset 0.
     ASSERT_TRUE(
-        session.project()->SaveRecord(Kinds()[0], [](PayloadWriter& w) { w.PutString("Z"); }));
-    EXPECT_EQ(ReadBytes(path), FileOf({MakeNamedBlock(RecordKind::Building, 0, {"Z"})}));
+        session.project()->SaveRecord(KindOf("建筑"), [](PayloadWriter& w) { w.PutString("Z"); }));
+    EXPECT_EQ(ReadBytes(path), FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"Z"})}));
 }
 
 TEST_F(SessionTest, CloseReleasesEverything) {
@@ -134,8 +128,8 @@ TEST_F(SessionTest, CloseReleasesEverything) {
     session.Close();
     EXPECT_EQ(session.project(), nullptr);
     EXPECT_EQ(session.file(), nullptr);
-    EXPECT_EQ(registries.building.count(), 0);
-    EXPECT_TRUE(registries.modifierTypes.empty());
+    EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), 0);
+    EXPECT_TRUE(registries.Get(CatalogueNamed("ModifierTypes")).empty());
     // The lock is gone with the file.
     EXPECT_EQ(OpenInOtherProcess(path).first, 0);
 }

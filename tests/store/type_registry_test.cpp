@@ -76,17 +76,17 @@ TEST(TypeRegistryTest, EveryChangeGivesANewRevision) {
     auto fresh = [&](const ListSource& source) {
         return seen.insert(SourceRevision(registries, source)).second;
     };
-    const ListSource buildings = FromRegistry(RegistryId::Building);
+    const ListSource buildings = FromRegistry(RegistryNamed("Building"));
     EXPECT_TRUE(fresh(buildings));
     EXPECT_FALSE(fresh(buildings));  // unchanged
-    registries.building.Reset(ReferenceRows(2));
+    registries.Get(RegistryNamed("Building")).Reset(ReferenceRows(2));
     EXPECT_TRUE(fresh(buildings));
-    registries.building.Register("BUILDING_Own", "自建");
+    registries.Get(RegistryNamed("Building")).Register("BUILDING_Own", "自建");
     EXPECT_TRUE(fresh(buildings));
-    EXPECT_TRUE(fresh(kModifierCatalogue));
+    EXPECT_TRUE(fresh(FromCatalogue(CatalogueNamed("ModifierTypes"))));
     registries.Release();
     EXPECT_TRUE(fresh(buildings));
-    EXPECT_TRUE(fresh(kModifierCatalogue));
+    EXPECT_TRUE(fresh(FromCatalogue(CatalogueNamed("ModifierTypes"))));
     EXPECT_EQ(SourceLines(registries, buildings), std::vector<std::string>{"无"});
 }
 

@@ -20,7 +20,7 @@ HeadlessEditor::HeadlessEditor(const std::filesystem::path& folder, std::string 
     mainForm.setStrict(true);
     dlg.AttachMainForm(mainForm);
     dlg.AttachPageHost(*this);
-    for (int i = 0; i < kPageCount; ++i) {
+    for (int i = 0; i < dlg.pageCount(); ++i) {
         auto form = std::make_unique<ControlModel>();
         BuildControlModel(dlg.page(i).dialog(), *form);
         form->setStrict(true);
@@ -36,16 +36,16 @@ std::vector<std::string> HeadlessEditor::texts() const {
 }
 
 SectionBuffers& ComposedRows(HeadlessEditor& editor, std::vector<std::string>* skipped) {
-    PackageTexts texts;
-    CProject* project = editor.dlg.project();
-    const GenerateResult result = project->ComposePackage({"M", "a", "d", "root", "c"}, texts);
+    ComposedPackage package = ComposePackage(*editor.dlg.project(), {"M", "a", "d", "root", "c"});
+    const GenerateResult& result = package.result;
     EXPECT_EQ(result.code, GenerateResult::Written);
     if (skipped) {
         *skipped = result.skippedRecords;
     } else {
         EXPECT_TRUE(result.skippedRecords.empty());
     }
-    return project->sections();
+    editor.composed = std::move(package.sections);
+    return editor.composed;
 }
 
 std::string Localized(const std::string& tag, const std::string& text) {

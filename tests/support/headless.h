@@ -47,6 +47,7 @@ class HeadlessEditor : public PageHost {
     ControlModel mainForm;
     std::vector<std::unique_ptr<ControlModel>> pageForms;
     int shownPage = -1;
+    SectionBuffers composed;  // the rows ComposedRows composed last
 };
 
 // A test of one page of the whole editor: its controls, a click as the user makes it, and the

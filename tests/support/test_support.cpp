@@ -40,6 +40,10 @@ void FakeWindow::ResetPages() {
     if (onResetPages) onResetPages();
 }
 
+void FakeWindow::Saved(int position, const RecordBlock& /*block*/) {
+    saved.push_back(position);
+}
+
 void MakeDatabaseFile(const std::string& sql, const std::filesystem::path& path) {
     sqlite3* db = nullptr;
     char* message = nullptr;

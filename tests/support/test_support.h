@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "editor/kinds.h"
 #include "store/payload.h"
 #include "store/project.h"
 #include "store/type_registry.h"
@@ -31,20 +31,15 @@ class TempDir {
 // Records what the store asks of the main window.
 class FakeWindow : public ProjectWindow {
   public:
-    void EnableButton(int id, bool enabled) override { buttons[id] = enabled; }
     void ShowPage(int kind) override { shownPage = kind; }
     void ShowRecord(const RecordBlock& block) override;
     void ResetShownPage() override { ++pageResets; }
     void RefillLists() override { ++refills; }
     void ResetPages() override;
+    void Saved(int position, const RecordBlock& block) override;
 
-    bool enabled(int id) const {
-        const auto it = buttons.find(id);
-        return it != buttons.end() && it->second;
-    }
-
-    std::map<int, bool> buttons;
     int shownPage = 0;
+    std::vector<int> saved;                 // the position of each save told of
     std::vector<std::string> shownRecords;  // first string field of each record shown
     int pageResets = 0;
     int refills = 0;

@@ -28,10 +28,11 @@ class BundledReferenceTest : public ::testing::Test {
 
 TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
     for (RegistryId id :
-         {RegistryId::Building, RegistryId::Technology, RegistryId::Civic, RegistryId::Trait,
-          RegistryId::RequirementSet, RegistryId::Resource, RegistryId::Ability,
-          RegistryId::Promotion, RegistryId::Unit, RegistryId::Civilization, RegistryId::Agenda,
-          RegistryId::Boost, RegistryId::Policy}) {
+         {RegistryNamed("Building"), RegistryNamed("Technology"), RegistryNamed("Civic"),
+          RegistryNamed("Trait"), RegistryNamed("RequirementSet"), RegistryNamed("Resource"),
+          RegistryNamed("Ability"), RegistryNamed("Promotion"), RegistryNamed("Unit"),
+          RegistryNamed("Civilization"), RegistryNamed("Agenda"), RegistryNamed("Boost"),
+          RegistryNamed("Policy")}) {
         const TypeRegistry& registry = registries.Get(id);
         EXPECT_LE(registry.count(), 600) << static_cast<int>(id);
         std::set<std::string> types;
@@ -42,10 +43,10 @@ TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
             EXPECT_TRUE(types.insert(e->type).second) << "repeated " << e->type;
         }
     }
-    EXPECT_EQ(registries.technology.count(), 68);
-    EXPECT_EQ(registries.civic.count(), 51);
-    EXPECT_EQ(registries.civilization.count(), 18);
-    EXPECT_EQ(registries.resource.count(), 49);
+    EXPECT_EQ(registries.Get(RegistryNamed("Technology")).count(), 68);
+    EXPECT_EQ(registries.Get(RegistryNamed("Civic")).count(), 51);
+    EXPECT_EQ(registries.Get(RegistryNamed("Civilization")).count(), 18);
+    EXPECT_EQ(registries.Get(RegistryNamed("Resource")).count(), 49);
 }
 
 // The rows every table held when it was generated from the game's own tables. Rows are only
@@ -56,19 +57,19 @@ struct GameRows {
     int rows;
 };
 constexpr GameRows kGameRows[] = {
-    {RegistryId::Building, "building", 80},
-    {RegistryId::Technology, "tech", 68},
-    {RegistryId::Civic, "civic", 51},
-    {RegistryId::Trait, "zongtexing", 600},
-    {RegistryId::RequirementSet, "zongtiaojian", 363},
-    {RegistryId::Resource, "ziyuan", 49},
-    {RegistryId::Ability, "ability", 96},
-    {RegistryId::Promotion, "jinsheng", 118},
-    {RegistryId::Unit, "unit", 97},
-    {RegistryId::Civilization, "wenming", 18},
-    {RegistryId::Agenda, "yicheng", 43},
-    {RegistryId::Boost, "tisheng", 62},
-    {RegistryId::Policy, "zhengce", 103},
+    {RegistryNamed("Building"), "building", 80},
+    {RegistryNamed("Technology"), "tech", 68},
+    {RegistryNamed("Civic"), "civic", 51},
+    {RegistryNamed("Trait"), "zongtexing", 600},
+    {RegistryNamed("RequirementSet"), "zongtiaojian", 363},
+    {RegistryNamed("Resource"), "ziyuan", 49},
+    {RegistryNamed("Ability"), "ability", 96},
+    {RegistryNamed("Promotion"), "jinsheng", 118},
+    {RegistryNamed("Unit"), "unit", 97},
+    {RegistryNamed("Civilization"), "wenming", 18},
+    {RegistryNamed("Agenda"), "yicheng", 43},
+    {RegistryNamed("Boost"), "tisheng", 62},
+    {RegistryNamed("Policy"), "zhengce", 103},
 };
 
 // A name the pages list: never empty, never English alone.
@@ -79,8 +80,8 @@ bool IsChineseName(const std::string& name) {
 
 TEST_F(BundledReferenceTest, NoTableIsShortOfTheGamesRows) {
     for (const GameRows& t : kGameRows) EXPECT_GE(registries.Get(t.id).count(), t.rows) << t.table;
-    EXPECT_GE(registries.modifierTypes.size(), 463u) << "texing";
-    EXPECT_GE(registries.requirementTypes.size(), 156u) << "tiaojian";
+    EXPECT_GE(registries.Get(CatalogueNamed("ModifierTypes")).size(), 463u) << "texing";
+    EXPECT_GE(registries.Get(CatalogueNamed("RequirementTypes")).size(), 156u) << "tiaojian";
 }
 
 TEST_F(BundledReferenceTest, EveryNameIsChineseAndTellsItsRowApart) {
@@ -93,8 +94,9 @@ TEST_F(BundledReferenceTest, EveryNameIsChineseAndTellsItsRowApart) {
             EXPECT_TRUE(names.insert(e->name).second) << t.table << ": repeated " << e->name;
         }
     }
-    for (const auto& [table, list] : {std::pair{"texing", &registries.modifierTypes},
-                                      std::pair{"tiaojian", &registries.requirementTypes}}) {
+    for (const auto& [table, list] :
+         {std::pair{"texing", &registries.Get(CatalogueNamed("ModifierTypes"))},
+          std::pair{"tiaojian", &registries.Get(CatalogueNamed("RequirementTypes"))}}) {
         std::set<std::string> names;
         for (const TypeRow& row : *list) {
             EXPECT_TRUE(IsChineseName(row.name)) << table << " " << row.type << ": " << row.name;
@@ -166,17 +168,19 @@ TEST_F(BundledReferenceTest, BoostClassesStandInTheGamesOrder) {
                               "SUZERAIN_X_CITY_STATES",
                               "HAVE_UNIT_AND_IMPROVEMENT",
                               "HAVE_X_ARMIES"};
-    ASSERT_EQ(registries.boost.count(), 62);
+    ASSERT_EQ(registries.Get(RegistryNamed("Boost")).count(), 62);
     for (int i = 0; i < 62; ++i) {
-        EXPECT_EQ(registries.boost.At(i + 1)->type, std::string("BOOST_TRIGGER_") + expected[i]);
-        EXPECT_EQ(registries.boost.At(i + 1)->number, i);
+        EXPECT_EQ(registries.Get(RegistryNamed("Boost")).At(i + 1)->type,
+                  std::string("BOOST_TRIGGER_") + expected[i]);
+        EXPECT_EQ(registries.Get(RegistryNamed("Boost")).At(i + 1)->number, i);
     }
 }
 
 TEST_F(BundledReferenceTest, ArgumentsAreKnownNamesWithoutGaps) {
     std::set<std::string> names;
     for (int i = 1; i < ArgumentNames.size(); ++i) names.insert(std::string(*ArgumentNames.At(i)));
-    for (const TypeRowList* list : {&registries.modifierTypes, &registries.requirementTypes}) {
+    for (const TypeRowList* list : {&registries.Get(CatalogueNamed("ModifierTypes")),
+                                    &registries.Get(CatalogueNamed("RequirementTypes"))}) {
         ASSERT_FALSE(list->empty());
         std::set<std::string> types;
         for (const TypeRow& row : *list) {

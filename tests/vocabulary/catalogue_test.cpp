@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/messages.h"
-#include "store/project.h"
 #include "tests/support/test_support.h"
 #include "vocabulary/identifiers.h"
 
@@ -135,9 +133,9 @@ class ParameterPassTest : public ::testing::Test {
     std::array<int, 8> Prepare(const std::array<std::string_view, 8>& names) {
         std::array<int, 8> indexes{};
         for (std::size_t j = 0; j < 8; ++j)
-            indexes[j] = project.PrepareParameter(form, kParameterSlots[j].label,
-                                                  kParameterSlots[j].combo, names[j]);
-        project.EndParameters(CProject::ParameterPass::Preparing);
+            indexes[j] = PrepareParameter(passes, registries, form, kParameterSlots[j].label,
+                                          kParameterSlots[j].combo, names[j]);
+        EndParameters(passes, ParameterPass::Preparing);
         return indexes;
     }
     std::vector<std::string> Values(const std::array<int, 8>& indexes) {
@@ -145,16 +143,14 @@ class ParameterPassTest : public ::testing::Test {
         for (std::size_t j = 0; j < 8; ++j)
             if (indexes[j] != 0)
                 values.push_back(
-                    project.ParameterValue(form, kParameterSlots[j].combo, indexes[j]));
-        project.EndParameters(CProject::ParameterPass::Value);
+                    ParameterValue(passes, registries, form, kParameterSlots[j].combo, indexes[j]));
+        EndParameters(passes, ParameterPass::Value);
         return values;
     }
     const ParameterSlot& slot(int number) { return kParameterSlots[number - 1]; }
 
-    KindTable kinds{};
     Registries registries;
-    RecordingMessageSink messages;
-    CProject project{kinds, registries, messages, nullptr};
+    ParameterPasses passes;
     ControlModel form;
 };
 
@@ -202,7 +198,7 @@ TEST_F(ParameterPassTest, AMarkerMakesTheSlotsAfterItOptional) {
 }
 
 TEST_F(ParameterPassTest, AnEmptyRegistryListGivesNoValue) {
-    registries.unit.Reset({});
+    registries.Get(RegistryNamed("Unit")).Reset({});
     const auto optional = Prepare({"Marker", "UnitType"});
     EXPECT_EQ(form.items(slot(2).combo), std::vector<std::string>{"无"});
     EXPECT_EQ(Values(optional), (std::vector<std::string>{"", ""}));

@@ -31,24 +31,24 @@ TEST(ReferenceTest, EveryTableSeedsItsList) {
     Registries r;
     std::string error;
     ASSERT_TRUE(LoadReference(*db, r, error)) << error;
-    EXPECT_EQ(r.building.count(), 5);
-    EXPECT_EQ(r.boost.count(), 62);
-    EXPECT_EQ(r.policy.count(), 0);
-    EXPECT_EQ(r.technology.count(), 3);
-    const RegistryEntry* entry = r.building.At(2);
+    EXPECT_EQ(r.Get(RegistryNamed("Building")).count(), 5);
+    EXPECT_EQ(r.Get(RegistryNamed("Boost")).count(), 62);
+    EXPECT_EQ(r.Get(RegistryNamed("Policy")).count(), 0);
+    EXPECT_EQ(r.Get(RegistryNamed("Technology")).count(), 3);
+    const RegistryEntry* entry = r.Get(RegistryNamed("Building")).At(2);
     EXPECT_EQ(entry->number, 2);
     EXPECT_EQ(entry->type, "BUILDING_2");
     EXPECT_EQ(entry->name, "building名2");
-    EXPECT_EQ(r.trait.At(1)->type, "ZONGTEXING_1");
-    EXPECT_EQ(r.requirementSet.At(3)->type, "ZONGTIAOJIAN_3");
-    EXPECT_EQ(r.agenda.At(1)->type, "YICHENG_1");
-    ASSERT_EQ(r.modifierTypes.size(), 4u);  // 0-based
-    EXPECT_EQ(r.modifierTypes[0].type, "TEXING_1");
-    EXPECT_EQ(r.modifierTypes[0].args[0], "Amount");
-    EXPECT_EQ(r.modifierTypes[0].args[1], "YieldType");
-    EXPECT_EQ(r.modifierTypes[0].args[2], "");
-    ASSERT_EQ(r.requirementTypes.size(), 1u);
-    EXPECT_EQ(r.requirementTypes[0].name, "tiaojian名1");
+    EXPECT_EQ(r.Get(RegistryNamed("Trait")).At(1)->type, "ZONGTEXING_1");
+    EXPECT_EQ(r.Get(RegistryNamed("RequirementSet")).At(3)->type, "ZONGTIAOJIAN_3");
+    EXPECT_EQ(r.Get(RegistryNamed("Agenda")).At(1)->type, "YICHENG_1");
+    ASSERT_EQ(r.Get(CatalogueNamed("ModifierTypes")).size(), 4u);  // 0-based
+    EXPECT_EQ(r.Get(CatalogueNamed("ModifierTypes"))[0].type, "TEXING_1");
+    EXPECT_EQ(r.Get(CatalogueNamed("ModifierTypes"))[0].args[0], "Amount");
+    EXPECT_EQ(r.Get(CatalogueNamed("ModifierTypes"))[0].args[1], "YieldType");
+    EXPECT_EQ(r.Get(CatalogueNamed("ModifierTypes"))[0].args[2], "");
+    ASSERT_EQ(r.Get(CatalogueNamed("RequirementTypes")).size(), 1u);
+    EXPECT_EQ(r.Get(CatalogueNamed("RequirementTypes"))[0].name, "tiaojian名1");
 }
 
 TEST(ReferenceTest, RowsComeInRowidOrderWithTheirOwnIds) {
@@ -63,12 +63,12 @@ TEST(ReferenceTest, RowsComeInRowidOrderWithTheirOwnIds) {
     Registries r;
     std::string error;
     ASSERT_TRUE(LoadReference(*db, r, error)) << error;
-    ASSERT_EQ(r.unit.count(), 3);
-    EXPECT_EQ(r.unit.At(1)->type, "UNIT_A");
-    EXPECT_EQ(r.unit.At(1)->number, 9);
-    EXPECT_EQ(r.unit.At(2)->type, "UNIT_B");
-    EXPECT_EQ(r.unit.At(2)->name, "");
-    EXPECT_EQ(r.unit.At(3)->type, "UNIT_C");
+    ASSERT_EQ(r.Get(RegistryNamed("Unit")).count(), 3);
+    EXPECT_EQ(r.Get(RegistryNamed("Unit")).At(1)->type, "UNIT_A");
+    EXPECT_EQ(r.Get(RegistryNamed("Unit")).At(1)->number, 9);
+    EXPECT_EQ(r.Get(RegistryNamed("Unit")).At(2)->type, "UNIT_B");
+    EXPECT_EQ(r.Get(RegistryNamed("Unit")).At(2)->name, "");
+    EXPECT_EQ(r.Get(RegistryNamed("Unit")).At(3)->type, "UNIT_C");
 }
 
 TEST(ReferenceTest, MissingTablesAndColumnsAreNamed) {
@@ -90,7 +90,7 @@ TEST(ReferenceTest, MissingTablesAndColumnsAreNamed) {
         EXPECT_FALSE(LoadReference(*db, r, error)) << c.change;
         EXPECT_NE(error.find("test.sql"), std::string::npos) << error;
         EXPECT_NE(error.find(c.table), std::string::npos) << error;
-        EXPECT_EQ(r.building.count(), 0);  // nothing half loaded
+        EXPECT_EQ(r.Get(RegistryNamed("Building")).count(), 0);  // nothing half loaded
     }
 }
 
@@ -133,9 +133,10 @@ TEST(ReferenceTest, SqlTextAndDatabaseFileReadAlike) {
     Registries a, b;
     ASSERT_TRUE(LoadReference(*fromText, a, error)) << error;
     ASSERT_TRUE(LoadReference(*fromFile, b, error)) << error;
-    EXPECT_EQ(a.policy.count(), b.policy.count());
-    EXPECT_EQ(a.modifierTypes.size(), b.modifierTypes.size());
-    EXPECT_EQ(b.building.At(3)->type, "BUILDING_3");
+    EXPECT_EQ(a.Get(RegistryNamed("Policy")).count(), b.Get(RegistryNamed("Policy")).count());
+    EXPECT_EQ(a.Get(CatalogueNamed("ModifierTypes")).size(),
+              b.Get(CatalogueNamed("ModifierTypes")).size());
+    EXPECT_EQ(b.Get(RegistryNamed("Building")).At(3)->type, "BUILDING_3");
 }
 
 TEST(ReferenceTest, SqlTextCannotTouchOtherFiles) {
@@ -210,7 +211,7 @@ TEST(ReferenceTest, TablesThatFillTheirRegistryAreNamed) {
     sizes.ziyuan = 5000;  // no save adds resources: no concern
     Registries r;
     testing::LoadTestReference(r, sizes);
-    EXPECT_EQ(FullReferenceTables(r),
+    EXPECT_EQ(FullReferenceTables(r, Kinds()),
               (std::vector<std::string>{"[building] 1200 行", "[zongtexing] 1000 行"}));
 }
 
