@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <utility>
 #include <vector>
@@ -93,6 +94,54 @@ TEST_F(MainWindowTest, NavigationButtons) {
     EXPECT_EQ(editor.dlg.project()->cursor(), 2);
     EXPECT_TRUE(main.enabled(kButtonPrevious));
     EXPECT_FALSE(main.enabled(kButtonNext));
+}
+
+// The record commands follow the cursor, whatever moved it. An empty project has nothing to move
+// to, but New, Previous and Next still hand the one arrow between them.
+TEST_F(MainWindowTest, CommandButtonsFollowTheCursor) {
+    // Previous, Next, Delete, Generate: 1 enabled, 0 not.
+    auto buttons = [&] {
+        std::string state;
+        for (int id : {kButtonPrevious, kButtonNext, kButtonDelete, kButtonGenerate})
+            state += editor.main().enabled(id) ? '1' : '0';
+        return state;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"start", [] {}, "0000"},
+        {"new on empty", [&] { Click(kButtonNewRecord); }, "1000"},
+        {"previous on empty", [&] { Click(kButtonPrevious); }, "0100"},
+        {"next on empty", [&] { Click(kButtonNext); }, "1000"},
+        {"save A", [&] { SaveBuilding("A"); }, "1011"},
+        {"save B", [&] { SaveBuilding("B"); }, "1011"},
+        {"previous to B", [&] { Click(kButtonPrevious); }, "1111"},
+        {"previous to A", [&] { Click(kButtonPrevious); }, "0111"},
+        {"overwrite A, on to B", [&] { SaveBuilding("A2"); }, "1111"},
+        {"next to the end", [&] { Click(kButtonNext); }, "1011"},
+        {"new at the end", [&] { Click(kButtonNewRecord); }, "1011"},
+        {"delete at the end", [&] { Click(kButtonDelete); }, "1011"},
+        {"previous to A2", [&] { Click(kButtonPrevious); }, "0111"},
+        {"delete the only record", [&] { Click(kButtonDelete); }, "0000"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(buttons(), step.expected) << step.what;
+    }
+
+    // A project with records opens at the end position.
+    SaveBuilding("C");
+    editor.dlg.CloseProject();
+    HeadlessEditor reopened(dir.path());
+    ASSERT_EQ(reopened.Initialize(), 0);
+    for (auto [id, on] : {std::pair{kButtonPrevious, true},
+                          {kButtonNext, false},
+                          {kButtonDelete, true},
+                          {kButtonGenerate, true}})
+        EXPECT_EQ(reopened.main().enabled(id), on) << id;
 }
 
 TEST_F(MainWindowTest, DeleteShowsTheRecordNowUnderTheCursor) {
