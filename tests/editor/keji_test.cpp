@@ -44,7 +44,7 @@ class KeJiTest : public ::testing::Test {
     TempDir dir;
     HeadlessEditor editor{dir.path(), [] {
                               testing::ReferenceSizes sizes;
-                              sizes.tisheng = 62;
+                              sizes["tisheng"] = 62;
                               return testing::ReferenceSql(sizes);
                           }()};
 };

@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgram) {
 TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) {
     TempDir dir;
     testing::ReferenceSizes sizes;
-    sizes.building = 1000;
+    sizes["building"] = 1000;
     HeadlessEditor editor(dir.path(), testing::ReferenceSql(sizes));
     ASSERT_EQ(editor.Initialize(), 0);
     EXPECT_EQ(
@@ -268,7 +268,7 @@ TEST(MainWindowStartTest, TheStartTakesTheReferenceReadAhead) {
     TempDir dir;
     HeadlessEditor editor(dir.path());
     testing::ReferenceSizes sizes;
-    sizes.building = 5;
+    sizes["building"] = 5;
     const std::string ahead = testing::ReferenceSql(sizes);
     editor.dlg.UseReadAhead(
         ReadReferenceAhead([ahead](std::string& error) -> std::unique_ptr<ReferenceDatabase> {

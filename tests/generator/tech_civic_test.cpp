@@ -22,7 +22,7 @@ constexpr int kTab = 4;
 
 testing::ReferenceSizes WithEveryBoostClass() {
     testing::ReferenceSizes sizes;
-    sizes.tisheng = 80;  // beyond the 70 rows of the table
+    sizes["tisheng"] = 80;  // beyond the 70 rows of the table
     return sizes;
 }
 

@@ -22,11 +22,11 @@ std::unique_ptr<SqliteReference> FromSql(const std::string& sql) {
 
 TEST(ReferenceTest, EveryTableSeedsItsList) {
     ReferenceSizes sizes;
-    sizes.building = 5;
-    sizes.texing = 4;
-    sizes.tiaojian = 1;
-    sizes.tisheng = 62;
-    sizes.zhengce = 0;
+    sizes["building"] = 5;
+    sizes["texing"] = 4;
+    sizes["tiaojian"] = 1;
+    sizes["tisheng"] = 62;
+    sizes["zhengce"] = 0;
     auto db = FromSql(ReferenceSql(sizes));
     Registries r;
     std::string error;
@@ -206,9 +206,9 @@ TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
 
 TEST(ReferenceTest, TablesThatFillTheirRegistryAreNamed) {
     ReferenceSizes sizes;
-    sizes.building = 1200;
-    sizes.zongtexing = 1000;
-    sizes.ziyuan = 5000;  // no save adds resources: no concern
+    sizes["building"] = 1200;
+    sizes["zongtexing"] = 1000;
+    sizes["ziyuan"] = 5000;  // no save adds resources: no concern
     Registries r;
     testing::LoadTestReference(r, sizes);
     EXPECT_EQ(FullReferenceTables(r, Kinds()),
