@@ -4,8 +4,6 @@
 
 #include "editor/pages/attached_lines.h"
 #include "generator/unit_record.h"
-#include "platform/messages.h"
-#include "store/project.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {

@@ -2,8 +2,6 @@
 
 #include "editor/pages/attached_lines.h"
 #include "generator/tech_civic_record.h"
-#include "platform/messages.h"
-#include "store/project.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {

@@ -2,7 +2,6 @@
 // actions. Pages never include Qt; the same page runs on widgets or on a ControlModel.
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,7 +23,7 @@ inline constexpr int kNoId = -1;  // a static label the program never addresses
 
 // One control of a dialog template: everything the control is when the page is built and after
 // every reset. Made with the builders below and their modifiers:
-//   DropList(1025, 63, 133, 153, 47).From(FromRegistry(RegistryNamed("Building")))
+//   DropList(1015, 288, 42, 135, 47).From(FromRegistry(RegistryNamed("Trait")))
 struct ControlTemplate {
     int id = kNoId;
     ControlKind kind = ControlKind::Static;

@@ -1,6 +1,5 @@
 #include "editor/pages/parameters.h"
 
-#include "store/project.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {

@@ -1,8 +1,6 @@
 #include "editor/pages/qiguan.h"
 
 #include "generator/wonder_record.h"
-#include "platform/messages.h"
-#include "store/project.h"
 #include "vocabulary/identifiers.h"
 
 namespace vela {

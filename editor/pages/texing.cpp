@@ -1,8 +1,6 @@
 #include "editor/pages/texing.h"
 
 #include "generator/sections.h"
-#include "platform/messages.h"
-#include "store/project.h"
 
 namespace vela {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "generator/sections.h"
 #include "platform/messages.h"
-#include "store/project.h"
 
 namespace vela {
 namespace {

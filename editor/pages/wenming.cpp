@@ -2,7 +2,6 @@
 
 #include "editor/pages/attached_lines.h"
 #include "generator/civilization_record.h"
-#include "platform/messages.h"
 #include "store/project.h"
 #include "vocabulary/identifiers.h"
 

@@ -102,6 +102,7 @@ TEST(ScriptTest, BoxesPrintAsOneLine) {
 }
 
 TEST(ScriptTest, LinesThatCannotBeExecuted) {
+    const std::string kTabs = std::to_string(Kinds().size());  // one past the last tab
     const std::pair<std::string, std::string> cases[] = {
         {"jump 3", "script:2: unknown command 'jump'"},
         {"edit 4242 x", "script:2: no control 4242 on page DLG_JianZhu"},
@@ -110,7 +111,7 @@ TEST(ScriptTest, LinesThatCannotBeExecuted) {
         {"edit 1024 5", "script:2: control 1024 is disabled"},
         {"main click 1002", "script:2: control 1002 is disabled"},
         {"main click 9999", "script:2: no control 9999 on the main window"},
-        {"tab 14", "script:2: tab 14 out of range"},
+        {"tab " + kTabs, "script:2: tab " + kTabs + " out of range"},
         {"type 1010 x", "script:2: control 1010 has no edit field"},
         {"uncheck 1001", "script:2: cannot uncheck control 1001"},
         {"answer maybe", "script:2: answer must be yes or no, not 'maybe'"},

@@ -37,7 +37,14 @@ TEST_F(MainWindowTest, FirstStart) {
     Form& main = editor.main();
     EXPECT_EQ(editor.shownPage, 0);
     EXPECT_EQ(main.selection(kTabStrip), 0);
-    EXPECT_EQ(main.itemCount(kTabStrip), 14);
+    // A tab per kind, the fourteen of the first release first.
+    const std::vector<std::string> first = {"建筑",   "奇观",     "文明", "领袖",   "科技市政",
+                                            "单位",   "政体政策", "信条", "文明图", "领袖图",
+                                            "单位图", "其他图",   "条件", "特性"};
+    const std::vector<std::string> tabs = main.items(kTabStrip);
+    EXPECT_EQ(tabs.size(), Kinds().size());
+    ASSERT_GE(tabs.size(), first.size());
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), tabs.begin()));
     for (int id : {kButtonPrevious, kButtonNext, kButtonDelete, kButtonGenerate})
         EXPECT_FALSE(main.enabled(id)) << id;
     for (int id : {kButtonNewProject, kButtonNewRecord, kButtonExit})
