@@ -133,7 +133,8 @@ namespace {
 // The template of a kind's page: a combo box that holds a field of the record shows the list the
 // field stands for, as the description gives it.
 DialogTemplate WithFieldLists(const KindSpec& spec) {
-    DialogTemplate dialog = spec.page->dialog();
+    const PageSpec& page = *spec.page;
+    DialogTemplate dialog = PageDialog(page.resource, page.className, page.controls());
     if (!spec.codec) return dialog;
     for (const ControlUse& use : spec.codec->Uses()) {
         if (!use.source.filled()) continue;

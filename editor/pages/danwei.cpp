@@ -163,14 +163,12 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-DialogTemplate Dialog() {
-    return PageDialog(140, "DLG_DanWei", Controls());
-}
-
 }  // namespace
 
 const PageSpec kDanWeiPage{.make = &MakePage<DLG_DanWei>,
-                           .dialog = &Dialog,
+                           .resource = 140,
+                           .className = "DLG_DanWei",
+                           .controls = &Controls,
                            .confirm = kConfirm,
                            .reset = kReset,
                            .required = kRequired};

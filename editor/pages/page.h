@@ -124,13 +124,15 @@ struct PageSetup {
 
 using PageFactory = std::unique_ptr<Page> (*)(const PageSetup& setup);
 
-// A kind's page as the table of kinds names it: the class, the dialog template, and the buttons
-// and texts by which the Page base confirms and resets a record of the kind.
+// A kind's page as the table of kinds names it: the class, its dialog (a PageDialog), and the
+// buttons and texts by which the Page base confirms and resets a record of the kind.
 struct PageSpec {
     PageFactory make = nullptr;
-    // The dialog template. A combo box that holds a field of the record is filled from the list
-    // the kind's description gives for it; the template states lists for other combos only.
-    DialogTemplate (*dialog)() = nullptr;
+    int resource = 0;
+    std::string_view className;
+    // The controls. A combo box that holds a field of the record is filled from the list the
+    // kind's description gives for it; the controls state lists for other combos only.
+    std::vector<ControlTemplate> (*controls)() = nullptr;
     int confirm = kNoId;  // saves the record once the required texts are filled
     int reset = kNoId;    // puts the page back into its template state
     std::span<const int> required = {};

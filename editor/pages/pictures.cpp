@@ -3,30 +3,29 @@
 namespace vela {
 namespace {
 
-DialogTemplate PictureDialog(int resource, std::string_view className, std::string_view button,
-                             int x, int y) {
-    return PageDialog(resource, className, {PushButton(1001, button, x, y, 50, 14)});
+// The buttons have no handler: pressing one changes nothing.
+std::vector<ControlTemplate> WenMingTu() {
+    return {PushButton(1001, "文明图片", 118, 87, 50, 14)};
 }
-
-DialogTemplate WenMingTu() {
-    return PictureDialog(143, "DLG_WenMingTu", "文明图片", 118, 87);
+std::vector<ControlTemplate> LingXiuTu() {
+    return {PushButton(1001, "领袖图片", 135, 70, 50, 14)};
 }
-DialogTemplate LingXiuTu() {
-    return PictureDialog(144, "DLG_LingXiuTu", "领袖图片", 135, 70);
+std::vector<ControlTemplate> DanWeiTu() {
+    return {PushButton(1001, "单位图片", 122, 75, 50, 14)};
 }
-DialogTemplate DanWeiTu() {
-    return PictureDialog(152, "DLG_DanWeiTu", "单位图片", 122, 75);
-}
-DialogTemplate QiTaTu() {
-    return PictureDialog(153, "DLG_QiTaTu", "其他图片", 117, 78);
+std::vector<ControlTemplate> QiTaTu() {
+    return {PushButton(1001, "其他图片", 117, 78, 50, 14)};
 }
 
 }  // namespace
 
-// The buttons have no handler: pressing one changes nothing.
-const PageSpec kWenMingTuPage{.make = &MakePage<Page>, .dialog = &WenMingTu};
-const PageSpec kLingXiuTuPage{.make = &MakePage<Page>, .dialog = &LingXiuTu};
-const PageSpec kDanWeiTuPage{.make = &MakePage<Page>, .dialog = &DanWeiTu};
-const PageSpec kQiTaTuPage{.make = &MakePage<Page>, .dialog = &QiTaTu};
+const PageSpec kWenMingTuPage{
+    .make = &MakePage<Page>, .resource = 143, .className = "DLG_WenMingTu", .controls = &WenMingTu};
+const PageSpec kLingXiuTuPage{
+    .make = &MakePage<Page>, .resource = 144, .className = "DLG_LingXiuTu", .controls = &LingXiuTu};
+const PageSpec kDanWeiTuPage{
+    .make = &MakePage<Page>, .resource = 152, .className = "DLG_DanWeiTu", .controls = &DanWeiTu};
+const PageSpec kQiTaTuPage{
+    .make = &MakePage<Page>, .resource = 153, .className = "DLG_QiTaTu", .controls = &QiTaTu};
 
 }  // namespace vela

@@ -129,14 +129,12 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-DialogTemplate Dialog() {
-    return PageDialog(131, "DLG_QiGuan", Controls());
-}
-
 }  // namespace
 
 const PageSpec kQiGuanPage{.make = &MakePage<DLG_QiGuan>,
-                           .dialog = &Dialog,
+                           .resource = 131,
+                           .className = "DLG_QiGuan",
+                           .controls = &Controls,
                            .confirm = kConfirm,
                            .reset = kReset,
                            .required = kRequired};

@@ -25,40 +25,40 @@ constexpr SlotPlacement kSlots = {.labelX = {18, 252},
 // The edit that each box enables.
 constexpr std::pair<int, int> kBoxes[] = {{kTextBox, kText}, {kExtraBox, kExtra}};
 
-DialogTemplate Dialog() {
-    DialogTemplate d =
-        PageDialog(157, "DLG_TeXing",
-                   {
-                       Label("特性名称：", 13, 15, 46, 8),
-                       EditBox(kName, 61, 12, 98, 14),
-                       Label("特性条件：", 172, 15, 46, 8),
-                       DropList(kSubject, 220, 12, 243, 47),
-                       Label("特性描述：", 13, 34, 46, 8),
-                       EditBox(kDescription, 61, 31, 401, 14),
-                       CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
-                       EditBox(kText, 71, 49, 391, 14).Disabled(),
-                       GroupBox("特性效果", 7, 69, 466, 111),
-                       Label("特性类型：", 18, 86, 44, 8),
-                       DropList(kModifierType, 64, 83, 398, 140),
-                       PushButton(kConfirm, "确    定", 380, 194, 50, 14),
-                       PushButton(kReset, "重    置", 380, 220, 50, 14),
-                       GroupBox("附加选项", 7, 183, 337, 60),
-                       Label("拥有者条件：", 18, 200, 60, 8),
-                       DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
-                       CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
-                       CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
-                       CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
-                       EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
-                   });
-    for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
-        d.controls.push_back(std::move(c));
-    return d;
+std::vector<ControlTemplate> Controls() {
+    std::vector<ControlTemplate> c = {
+        Label("特性名称：", 13, 15, 46, 8),
+        EditBox(kName, 61, 12, 98, 14),
+        Label("特性条件：", 172, 15, 46, 8),
+        DropList(kSubject, 220, 12, 243, 47),
+        Label("特性描述：", 13, 34, 46, 8),
+        EditBox(kDescription, 61, 31, 401, 14),
+        CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
+        EditBox(kText, 71, 49, 391, 14).Disabled(),
+        GroupBox("特性效果", 7, 69, 466, 111),
+        Label("特性类型：", 18, 86, 44, 8),
+        DropList(kModifierType, 64, 83, 398, 140),
+        PushButton(kConfirm, "确    定", 380, 194, 50, 14),
+        PushButton(kReset, "重    置", 380, 220, 50, 14),
+        GroupBox("附加选项", 7, 183, 337, 60),
+        Label("拥有者条件：", 18, 200, 60, 8),
+        DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
+        CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
+        CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
+        CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
+        EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
+    };
+    for (ControlTemplate& slot : ParameterSlotTemplates(kSlots, kFirstLayout))
+        c.push_back(std::move(slot));
+    return c;
 }
 
 }  // namespace
 
 const PageSpec kTeXingPage{.make = &MakePage<DLG_TeXing>,
-                           .dialog = &Dialog,
+                           .resource = 157,
+                           .className = "DLG_TeXing",
+                           .controls = &Controls,
                            .confirm = kConfirm,
                            .reset = kReset,
                            .required = kRequired};

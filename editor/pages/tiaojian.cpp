@@ -51,37 +51,39 @@ std::vector<std::string> LineValues(std::string_view line, std::string_view type
     return values;
 }
 
-DialogTemplate Dialog() {
-    DialogTemplate d =
-        PageDialog(156, "DLG_TiaoJian",
-                   {
-                       Label("条件集名称：", 13, 15, 55, 8),
-                       EditBox(kName, 69, 12, 154, 14),
-                       Label("条件集类型：", 254, 15, 55, 8),
-                       DropList(kSetType, 310, 12, 153, 47).Items({"满足所有条件", "满足任意条件"}),
-                       Label("条件集描述：", 13, 34, 55, 8),
-                       EditBox(kDescription, 69, 31, 394, 14),
-                       GroupBox("包含条件", 7, 47, 466, 97),
-                       Label("条件名：", 13, 60, 32, 8),
-                       EditBox(kRequirementName, 46, 57, 116, 14).KeptOnReset(),
-                       Label("类型：", 172, 60, 26, 8),
-                       DropList(kRequirementType, 199, 57, 274, 140)
-                           .From(FromCatalogue(CatalogueNamed("RequirementTypes"))),
-                       ListBox(kRequirements, 7, 150, 400, 93),
-                       PushButton(kAdd, "增加条件", 418, 158, 50, 14),
-                       PushButton(kDelete, "删除条件", 418, 179, 50, 14),
-                       PushButton(kModify, "修    改", 418, 199, 50, 14),
-                       PushButton(kConfirm, "确    定", 418, 219, 50, 14),
-                   });
-    for (ControlTemplate& c : ParameterSlotTemplates(kSlots, kFirstLayout))
-        d.controls.push_back(std::move(c));
-    return d;
+std::vector<ControlTemplate> Controls() {
+    std::vector<ControlTemplate> c = {
+        Label("条件集名称：", 13, 15, 55, 8),
+        EditBox(kName, 69, 12, 154, 14),
+        Label("条件集类型：", 254, 15, 55, 8),
+        DropList(kSetType, 310, 12, 153, 47).Items({"满足所有条件", "满足任意条件"}),
+        Label("条件集描述：", 13, 34, 55, 8),
+        EditBox(kDescription, 69, 31, 394, 14),
+        GroupBox("包含条件", 7, 47, 466, 97),
+        Label("条件名：", 13, 60, 32, 8),
+        EditBox(kRequirementName, 46, 57, 116, 14).KeptOnReset(),
+        Label("类型：", 172, 60, 26, 8),
+        DropList(kRequirementType, 199, 57, 274, 140)
+            .From(FromCatalogue(CatalogueNamed("RequirementTypes"))),
+        ListBox(kRequirements, 7, 150, 400, 93),
+        PushButton(kAdd, "增加条件", 418, 158, 50, 14),
+        PushButton(kDelete, "删除条件", 418, 179, 50, 14),
+        PushButton(kModify, "修    改", 418, 199, 50, 14),
+        PushButton(kConfirm, "确    定", 418, 219, 50, 14),
+    };
+    for (ControlTemplate& slot : ParameterSlotTemplates(kSlots, kFirstLayout))
+        c.push_back(std::move(slot));
+    return c;
 }
 
 }  // namespace
 
-const PageSpec kTiaoJianPage{
-    .make = &MakePage<DLG_TiaoJian>, .dialog = &Dialog, .confirm = kConfirm, .required = kRequired};
+const PageSpec kTiaoJianPage{.make = &MakePage<DLG_TiaoJian>,
+                             .resource = 156,
+                             .className = "DLG_TiaoJian",
+                             .controls = &Controls,
+                             .confirm = kConfirm,
+                             .required = kRequired};
 
 void DLG_TiaoJian::Reset() {
     Page::Reset();

@@ -104,14 +104,12 @@ std::vector<ControlTemplate> Controls() {
     return c;
 }
 
-DialogTemplate Dialog() {
-    return PageDialog(132, "DLG_WenMing", Controls());
-}
-
 }  // namespace
 
 const PageSpec kWenMingPage{.make = &MakePage<DLG_WenMing>,
-                            .dialog = &Dialog,
+                            .resource = 132,
+                            .className = "DLG_WenMing",
+                            .controls = &Controls,
                             .confirm = kConfirm,
                             .reset = kReset,
                             .required = kRequired};

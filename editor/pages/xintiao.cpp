@@ -20,58 +20,60 @@ constexpr LineButtons kLineButtons[] = {{kAddTrait, kRemoveTrait, kTraitChoice, 
 constexpr int kBeliefRequired[] = {kBeliefEnglish, kBeliefChinese, kBeliefDescription};
 constexpr int kReligionRequired[] = {kReligionEnglish, kReligionChinese, kReligionDescription};
 
-DialogTemplate Dialog() {
-    return PageDialog(
-        142, "DLG_XinTiao",
-        {
-            GroupBox("信条", 7, 4, 230, 190),
-            FieldLabel("英文名称：", 14, 18),
-            EditBox(kBeliefEnglish, 62, 16, 166, 13),
-            FieldLabel("中文名称：", 14, 33),
-            EditBox(kBeliefChinese, 62, 31, 166, 13),
-            FieldLabel("中文描述：", 14, 48),
-            EditBox(kBeliefDescription, 62, 46, 166, 13),
-            FieldLabel("信条类型：", 14, 63),
-            DropList(kBeliefClass, 62, 61, 166, 60).Items(BeliefClasses.LabelViews()),
-            FieldLabel("特性：", 14, 80),
-            DropList(kTraitChoice, 62, 78, 100, 80).From(FromRegistry(RegistryNamed("Trait"))),
-            PushButton(kAddTrait, "添加", 166, 77, 30, 14),
-            PushButton(kRemoveTrait, "删除", 198, 77, 30, 14),
-            ListBox(kTraitLines, 14, 96, 214, 92),
+std::vector<ControlTemplate> Controls() {
+    return {
+        GroupBox("信条", 7, 4, 230, 190),
+        FieldLabel("英文名称：", 14, 18),
+        EditBox(kBeliefEnglish, 62, 16, 166, 13),
+        FieldLabel("中文名称：", 14, 33),
+        EditBox(kBeliefChinese, 62, 31, 166, 13),
+        FieldLabel("中文描述：", 14, 48),
+        EditBox(kBeliefDescription, 62, 46, 166, 13),
+        FieldLabel("信条类型：", 14, 63),
+        DropList(kBeliefClass, 62, 61, 166, 60).Items(BeliefClasses.LabelViews()),
+        FieldLabel("特性：", 14, 80),
+        DropList(kTraitChoice, 62, 78, 100, 80).From(FromRegistry(RegistryNamed("Trait"))),
+        PushButton(kAddTrait, "添加", 166, 77, 30, 14),
+        PushButton(kRemoveTrait, "删除", 198, 77, 30, 14),
+        ListBox(kTraitLines, 14, 96, 214, 92),
 
-            GroupBox("宗教", 243, 4, 230, 190),
-            FieldLabel("英文名称：", 250, 18),
-            EditBox(kReligionEnglish, 298, 16, 166, 13),
-            FieldLabel("中文名称：", 250, 33),
-            EditBox(kReligionChinese, 298, 31, 166, 13),
-            FieldLabel("中文描述：", 250, 48),
-            EditBox(kReligionDescription, 298, 46, 166, 13),
-            FieldLabel("图标类型：", 250, 63),
-            DropList(kIcon, 298, 61, 166, 80).Items(ReligionIconCodes.LabelViews()),
-            CheckBox(kPantheon, "万神殿", 250, 82, 50, 10),
-            CheckBox(kCustomName, "需要重命名", 320, 82, 60, 10),
-            GroupBox("颜色", 250, 100, 216, 50),
-            Label("红", 257, 114, 16, 8),
-            EditBox(kRed, 275, 112, 70, 13).Text("0"),
-            Label("绿", 357, 114, 16, 8),
-            EditBox(kGreen, 375, 112, 70, 13).Text("0"),
-            Label("蓝", 257, 131, 16, 8),
-            EditBox(kBlue, 275, 129, 70, 13).Text("0"),
-            Label("透明", 352, 131, 21, 8),
-            EditBox(kAlpha, 375, 129, 70, 13).Text("255"),
+        GroupBox("宗教", 243, 4, 230, 190),
+        FieldLabel("英文名称：", 250, 18),
+        EditBox(kReligionEnglish, 298, 16, 166, 13),
+        FieldLabel("中文名称：", 250, 33),
+        EditBox(kReligionChinese, 298, 31, 166, 13),
+        FieldLabel("中文描述：", 250, 48),
+        EditBox(kReligionDescription, 298, 46, 166, 13),
+        FieldLabel("图标类型：", 250, 63),
+        DropList(kIcon, 298, 61, 166, 80).Items(ReligionIconCodes.LabelViews()),
+        CheckBox(kPantheon, "万神殿", 250, 82, 50, 10),
+        CheckBox(kCustomName, "需要重命名", 320, 82, 60, 10),
+        GroupBox("颜色", 250, 100, 216, 50),
+        Label("红", 257, 114, 16, 8),
+        EditBox(kRed, 275, 112, 70, 13).Text("0"),
+        Label("绿", 357, 114, 16, 8),
+        EditBox(kGreen, 375, 112, 70, 13).Text("0"),
+        Label("蓝", 257, 131, 16, 8),
+        EditBox(kBlue, 275, 129, 70, 13).Text("0"),
+        Label("透明", 352, 131, 21, 8),
+        EditBox(kAlpha, 375, 129, 70, 13).Text("255"),
 
-            Label("注意：本页面分为信条和宗教两部分，这两部分相互独立，共同占用一个页面，"
-                  "请只填写其中一个！",
-                  7, 205, 400, 20),
-            PushButton(kConfirm, "确  定", 416, 208, 50, 14),
-            PushButton(kReset, "重  置", 416, 227, 50, 14),
-        });
+        Label("注意：本页面分为信条和宗教两部分，这两部分相互独立，共同占用一个页面，"
+              "请只填写其中一个！",
+              7, 205, 400, 20),
+        PushButton(kConfirm, "确  定", 416, 208, 50, 14),
+        PushButton(kReset, "重  置", 416, 227, 50, 14),
+    };
 }
 
 }  // namespace
 
-const PageSpec kXinTiaoPage{
-    .make = &MakePage<DLG_XinTiao>, .dialog = &Dialog, .confirm = kConfirm, .reset = kReset};
+const PageSpec kXinTiaoPage{.make = &MakePage<DLG_XinTiao>,
+                            .resource = 142,
+                            .className = "DLG_XinTiao",
+                            .controls = &Controls,
+                            .confirm = kConfirm,
+                            .reset = kReset};
 
 void DLG_XinTiao::OnPageAction(int id, UserAction action, int /*line*/) {
     if (action == UserAction::Click) ClickLineButtons(form(), kLineButtons, id);
