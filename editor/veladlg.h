@@ -172,8 +172,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     int currentPage_ = 0;
     std::string lastAction_;
     std::vector<std::string> baselines_;
-    // On an empty project the arrow that New, Previous and Next hand to each other, as they do on
-    // a project with records; 0 when none.
+    // On an empty project, the arrow that New, Previous and Next hand to each other: with nothing
+    // to move to, each still enables the other arrow; 0 when none is enabled.
     int emptyArrow_ = 0;
     bool finished_ = false;
     int exitCode_ = 0;
