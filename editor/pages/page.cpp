@@ -51,6 +51,11 @@ ControlTemplate ControlTemplate::InGroup(int radioGroup) const {
     c.group = radioGroup;
     return c;
 }
+ControlTemplate ControlTemplate::Tip(std::string_view text) const {
+    ControlTemplate c = *this;
+    c.tip = text;
+    return c;
+}
 
 namespace {
 ControlTemplate Make(int id, ControlKind kind, std::string_view caption, int x, int y, int width,

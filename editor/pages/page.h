@@ -37,6 +37,7 @@ struct ControlTemplate {
     bool defaultButton = false;
     bool keepOnReset = false;  // a reset leaves the control as it is
     int group = 0;             // radio buttons of one group exclude each other
+    std::string_view tip;      // what the field is in the game's terms, shown on hovering
 
     ControlTemplate Items(std::vector<std::string_view> lines) const;
     ControlTemplate From(ListSource lines) const;
@@ -47,6 +48,7 @@ struct ControlTemplate {
     ControlTemplate Default() const;
     ControlTemplate KeptOnReset() const;
     ControlTemplate InGroup(int radioGroup) const;
+    ControlTemplate Tip(std::string_view text) const;
 };
 
 // Builders: an ID, then the position and size in dialog units.
