@@ -162,6 +162,21 @@ class Runner {
             std::fflush(stdout);
             return;
         }
+        // The window's close box, and the keys the window itself answers.
+        if (command == "close" && rest.empty()) {
+            dlg_.OnMainAction(kButtonExit, UserAction::Click);
+            return;
+        }
+        if (command == "key") {
+            if (rest == "Esc") {
+                dlg_.OnMainAction(kButtonExit, UserAction::Click);
+            } else if (rest == "Ctrl+Z") {
+                dlg_.OnUndoRemove();
+            } else {
+                throw ScriptFailure{"unknown key '" + std::string(rest) + "'"};
+            }
+            return;
+        }
         const int id = NumberOrFail(idText, "control ID");
         const ControlTemplate* c = CVelaDlg::MainTemplate().Find(id);
         if (!c || !main.has(id))
@@ -178,6 +193,8 @@ class Runner {
             if (!Is(c, {ControlKind::Edit, ControlKind::FolderEdit}))
                 throw ScriptFailure{"control " + std::to_string(id) + " is not an edit box"};
             main.setText(id, arg);
+            // As the user leaves the field.
+            dlg_.KeepIdentity();
         } else {
             if (!Is(c, {ControlKind::Button}))
                 throw ScriptFailure{"control " + std::to_string(id) + " is not a button"};

@@ -7,6 +7,7 @@
 #include "generator/package.h"
 #include "generator/record_codec.h"
 #include "platform/messages.h"
+#include "store/identity_file.h"
 #include "store/project.h"
 
 namespace vela {
@@ -50,15 +51,26 @@ const DialogTemplate& CVelaDlg::MainTemplate() {
         .controls =
             {
                 MainLabel("英文名：", 8, 9, 29),
-                EditBox(kEditModName, 38, 7, 30, 12).Text("name"),
+                EditBox(kEditModName, 38, 7, 30, 12)
+                    .Text("name")
+                    .Tip("模组的英文名：DLC 文件夹与文件名、文本标签 LOC_英文名 都由它而来，\n"
+                         ".modinfo 的模组 id 也由它算出（同名同 id）。"),
                 MainLabel("中文名：", 70, 9, 29),
-                EditBox(kEditChineseName, 100, 7, 33, 12).Text("名称"),
+                EditBox(kEditChineseName, 100, 7, 33, 12)
+                    .Text("名称")
+                    .Tip("模组在游戏中显示的名称。\n写入文本 LOC_英文名。"),
                 MainLabel("作者：", 136, 9, 22),
-                EditBox(kEditAuthor, 159, 7, 32, 12).Text("你猜"),
+                EditBox(kEditAuthor, 159, 7, 32, 12)
+                    .Text("你猜")
+                    .Tip("模组作者。\n写入文本 LOC_英文名_AUTHORS。"),
                 MainLabel("描述：", 194, 9, 22),
-                EditBox(kEditDescription, 217, 7, 146, 12).Text("这是一个DLC。"),
+                EditBox(kEditDescription, 217, 7, 146, 12)
+                    .Text("这是一个DLC。")
+                    .Tip("模组的说明。\n写入文本 LOC_英文名_DESCRIPTION 与 LOC_英文名_TEASER。"),
                 MainLabel("DLC路径：", 8, 24, 27),
-                FolderEditBox(kEditModRoot, 35, 22, 328, 11),
+                FolderEditBox(kEditModRoot, 35, 22, 328, 11)
+                    .Tip("生成到的文件夹：模组写在其中的 DLC/英文名 里。\n"
+                         "可把文件夹拖到窗口上。"),
                 TabStrip(kTabStrip, 7, 36, 356, 213).Items(TabCaptions()),
                 CommandButton(kButtonNewProject, "新工程", 7),
                 CommandButton(kButtonPrevious, "上一条", 63).Disabled(),
@@ -81,6 +93,8 @@ CVelaDlg::CVelaDlg(MessageSink& messages, ReferenceOpener openReference,
       baselines_(pages_.size()) {}
 
 CVelaDlg::~CVelaDlg() {
+    // The forms may be gone already: the identity was kept when the program ended.
+    main_ = nullptr;
     CloseProject();
 }
 
@@ -94,6 +108,7 @@ int CVelaDlg::Initialize() {
     main_->setText(kEditAuthor, "你猜");
     main_->setText(kEditDescription, "这是一个DLC。");
     main_->select(kTabStrip, 0);
+    RestoreIdentity();
     if (!LoadRegistries(registries_)) {
         Finish(1);
         return 1;
@@ -312,6 +327,7 @@ StatusLine CVelaDlg::Status() {
     }
     status.action = lastAction_;
     status.modified = ShownPageModified();
+    if (p && p->CanUndoRemove()) status.hint = "按 Ctrl+Z 撤销删除";
     return status;
 }
 
@@ -341,6 +357,10 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
             OnGenerate();
             break;
         case kButtonExit:
+            if (!MayEnd()) {
+                lastAction_ = "未退出";
+                break;
+            }
             CloseProject();
             Finish(0);
             break;
@@ -366,6 +386,26 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
         default:
             break;
     }
+    if (!finished_) KeepIdentity();
+}
+
+void CVelaDlg::OnUndoRemove() {
+    CProject* p = project();
+    if (!p || !p->CanUndoRemove()) return;
+    const int position = p->removedPosition();
+    if (p->UndoRemove() != 1) return;
+    lastAction_ =
+        "已撤销删除：第 " + std::to_string(position + 1) + " 条 " + RecordName(p->block(position));
+    SetCommandButtons();
+}
+
+bool CVelaDlg::CanUndoRemove() {
+    const CProject* p = project();
+    return p && p->CanUndoRemove();
+}
+
+bool CVelaDlg::MayEnd() {
+    return !ShownPageModified() || messages_.Ask(kAppCaption, "当前页有未保存的修改，确定退出吗？");
 }
 
 void CVelaDlg::NoteMove() {
@@ -399,9 +439,19 @@ void CVelaDlg::OnGenerate() {
     identity.description = main_->text(kEditDescription);
     identity.chineseName = main_->text(kEditChineseName);
     identity.root = main_->text(kEditModRoot);
-    for (const std::string* text : {&identity.name, &identity.author, &identity.description,
-                                    &identity.chineseName, &identity.root}) {
+    const std::pair<int, const std::string*> fields[] = {
+        {kEditModName, &identity.name},
+        {kEditAuthor, &identity.author},
+        {kEditDescription, &identity.description},
+        {kEditChineseName, &identity.chineseName},
+        {kEditModRoot, &identity.root},
+    };
+    for (const auto& [id, text] : fields) main_->setMarked(id, false);
+    for (const auto& [id, text] : fields) {
         if (text->empty()) {
+            main_->setMarked(id, true);
+            main_->setFocus(id);
+            lastAction_ = "请填写：" + FieldName(MainTemplate(), id);
             messages_.Show(kAppCaption, "请将DLC信息填写完整");
             return;
         }
@@ -429,11 +479,64 @@ void CVelaDlg::OnGenerate() {
 
 void CVelaDlg::OnDrop(std::string_view path) {
     if (!path.empty() && main_) main_->setText(kEditModRoot, path);
+    KeepIdentity();
+}
+
+namespace {
+
+// The identity fields and the keys they are kept under.
+constexpr std::pair<int, std::string_view> kIdentityFields[] = {
+    {kEditModName, "name"},       {kEditChineseName, "chinese_name"},
+    {kEditAuthor, "author"},      {kEditDescription, "description"},
+    {kEditModRoot, "dlc_folder"},
+};
+
+}  // namespace
+
+void CVelaDlg::RestoreIdentity() {
+    const std::filesystem::path path = IdentityPath(projectPath_);
+    IdentityValues values;
+    switch (ReadIdentity(path, values)) {
+        case IdentityRead::Missing:
+            break;
+        case IdentityRead::Damaged:
+            lastAction_ = "DLC信息文件 " + path.filename().string() + " 已损坏，已使用默认值";
+            break;
+        case IdentityRead::Read:
+            for (const auto& [key, value] : values) {
+                for (const auto& [id, name] : kIdentityFields)
+                    if (key == name) main_->setText(id, value);
+            }
+            break;
+    }
+    IdentityValues shown;
+    for (const auto& [id, name] : kIdentityFields)
+        shown.emplace_back(std::string(name), main_->text(id));
+    // A damaged file is written again with the first change, not before.
+    identityText_ = IdentityText(shown);
+    identityRestored_ = true;
+}
+
+void CVelaDlg::KeepIdentity() {
+    if (!identityRestored_ || !main_) return;
+    IdentityValues values;
+    for (const auto& [id, name] : kIdentityFields)
+        values.emplace_back(std::string(name), main_->text(id));
+    std::string text = IdentityText(values);
+    if (text == identityText_) return;
+    std::string reason;
+    if (!WriteIdentity(IdentityPath(projectPath_), values, reason)) {
+        // Said in the status bar only: every change would bring a box up again.
+        lastAction_ = "无法保存DLC信息：" + reason;
+        return;
+    }
+    identityText_ = std::move(text);
 }
 
 void CVelaDlg::CloseProject() {
     if (closed_) return;
     closed_ = true;
+    KeepIdentity();
     if (session_) session_->Close();
     registries_.Release();
 }

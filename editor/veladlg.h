@@ -68,6 +68,7 @@ struct StatusLine {
     std::string position;   // "第 3 条 / 共 12 条 建筑 Harbor2", or "新记录 / 共 12 条"
     std::string action;     // what the last command did, e.g. "已保存：建筑 Harbor2"
     bool modified = false;  // the page shown differs from what was last shown, saved or reset
+    std::string hint;       // what the user can do next, e.g. undo a delete; not printed
 
     // As script mode prints it: status position="..." action="..." modified=0|1
     std::string Printed() const;
@@ -116,7 +117,14 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     int Initialize();
 
     // The user's actions on the main window: buttons 1001-1006 and 1025, a tab picked on 1000.
+    // "退  出" asks first when the page shown has unsaved changes; the window's close box and
+    // Esc are the same action.
     void OnMainAction(int id, UserAction action, int line = -1);
+    // "撤销删除" (Ctrl+Z): puts the last deleted record back, while nothing has changed since.
+    void OnUndoRemove();
+    bool CanUndoRemove();
+    // Keeps the identity fields beside the project file when they differ from what it holds.
+    void KeepIdentity();
     // A file or folder dropped on the window: its whole path goes into the mod root field.
     void OnDrop(std::string_view path);
     // Releases the registries, the project and the file; safe to call more than once.
@@ -142,6 +150,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     CProject* project() override;
     Registries& registries() override { return registries_; }
     MessageSink& messages() override { return messages_; }
+    void SetStatus(std::string text) override { lastAction_ = std::move(text); }
 
   private:
     // The record commands a user can reach, from where the cursor stands; `command` is the one
@@ -149,6 +158,10 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void SetCommandButtons(int command = 0);
     void EnableButton(int id, bool enabled);
     bool LoadRegistries(Registries& into);
+    // The identity fields as the file beside the project last gave them, or their defaults.
+    void RestoreIdentity();
+    // Whether the program may end: yes, unless the page shown has changes and the user says no.
+    bool MayEnd();
     bool ShownPageModified();
     // What page `index` shows now is what it was given: a record, or its reset.
     void MarkShown(int index);
@@ -178,6 +191,9 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     bool finished_ = false;
     int exitCode_ = 0;
     bool closed_ = false;
+    // The identity file's text as last read or written; kept only once the start read it.
+    std::string identityText_;
+    bool identityRestored_ = false;
 };
 
 }  // namespace vela

@@ -8,14 +8,20 @@
 #include "generator/rows.h"
 #include "platform/file_ops.h"
 #include "platform/messages.h"
+#include "platform/uuid.h"
 
 namespace vela {
 
 namespace {
 
+// The namespace of mod ids. Never change it: it would change the id of every mod.
+constexpr Uuid kModIdNamespace = {0x56, 0x91, 0xAA, 0xE6, 0x5A, 0x90, 0x4B, 0x17,
+                                  0xA6, 0x6B, 0x43, 0xC5, 0x0A, 0x81, 0x7B, 0xCB};
+
+// %i is the mod id, %s the mod name.
 constexpr std::string_view kModInfoTemplate =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
-    "<Mod id=\"12345678-90AB-CDFF-FFDC-BA0987654321\" version=\"1.0.1\">\r\n"
+    "<Mod id=\"%i\" version=\"1.0.1\">\r\n"
     "\t<Properties>\r\n"
     "\t\t<Name>LOC_%s</Name>\r\n"
     "\t\t<Teaser>LOC_%s_TEASER</Teaser>\r\n"
@@ -216,14 +222,20 @@ std::string ModNameProblem(std::string_view name) {
     return WithCause("英文名“" + Printable(name) + "”不能用作文件夹和文件名。", cause);
 }
 
+std::string ModId(std::string_view name) {
+    return UuidText(NameBasedUuid(kModIdNamespace, name));
+}
+
 std::string ModInfoText(std::string_view name) {
+    const std::string id = ModId(name);
+    const std::string xmlName = XmlEscape(name);
     std::string out;
-    out.reserve(kModInfoTemplate.size() + 15 * name.size());
+    out.reserve(kModInfoTemplate.size() + id.size() + 15 * xmlName.size());
     std::size_t start = 0;
-    for (std::size_t at; (at = kModInfoTemplate.find("%s", start)) != std::string_view::npos;
+    for (std::size_t at; (at = kModInfoTemplate.find('%', start)) != std::string_view::npos;
          start = at + 2) {
         out.append(kModInfoTemplate.substr(start, at - start));
-        out.append(name);
+        out.append(kModInfoTemplate[at + 1] == 'i' ? std::string_view(id) : xmlName);
     }
     out.append(kModInfoTemplate.substr(start));
     return out;
@@ -283,7 +295,7 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
 
     PackageTexts& texts = package.texts;
     texts.modName = name;
-    texts.modInfo = ModInfoText(xmlName);
+    texts.modInfo = ModInfoText(name);
 
     texts.localisation = LocalisationText(buffers);
     texts.gameData = GameDataText(buffers);

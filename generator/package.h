@@ -56,7 +56,11 @@ std::string PackageName(const ModIdentity& identity);
 // line; empty when it can.
 std::string ModNameProblem(std::string_view name);
 
-// The text of the mod description file for mod name `name` (already escaped for XML).
+// The id the game knows the mod by: the name-based UUID of the mod name, upper case. The same
+// name gives the same id everywhere; a renamed mod is another mod to the game.
+std::string ModId(std::string_view name);
+
+// The text of the mod description file for mod name `name` (as typed, not escaped for XML).
 std::string ModInfoText(std::string_view name);
 
 // A package composed in memory: its rows and file texts, or why there are none.

@@ -98,11 +98,13 @@ ProjectFile::OpenResult ProjectFile::Open(const std::filesystem::path& path) {
     std::unique_ptr<ProjectFile> file(new ProjectFile(fd, path));
     // Only the holder of the lock may touch the journal.
     bool recovered = false;
-    if (!file->Recover(recovered)) {
+    bool growth = false;
+    if (!file->Recover(recovered, growth)) {
         return {OpenStatus::OpenFailed, nullptr, "无法撤销上次中断的修改：" + file->error()};
     }
     OpenResult result{created ? OpenStatus::Created : OpenStatus::Opened, std::move(file), {}};
     result.recovered = recovered;
+    result.recoveredGrowth = growth;
     return result;
 }
 
@@ -273,8 +275,9 @@ bool ProjectFile::ReplaceTail(std::int64_t offset, std::span<const std::uint8_t>
     return FailWithErrno("");
 }
 
-bool ProjectFile::Recover(bool& recovered) {
+bool ProjectFile::Recover(bool& recovered, bool& growth) {
     recovered = false;
+    growth = false;
     const std::filesystem::path journal = JournalPath(path_);
     const int fd = OpenNoInterrupt(journal.c_str(), O_RDONLY);
     if (fd < 0) {
@@ -326,6 +329,7 @@ bool ProjectFile::Recover(bool& recovered) {
     }
     if (!RollBack(*undo)) return FailWithErrno("");
     recovered = true;
+    growth = undo->newLength > undo->oldLength;
     return true;
 }
 

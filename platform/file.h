@@ -26,6 +26,8 @@ class ProjectFile {
         std::string reason;                 // the system's reason on failure
         // An interrupted change was found and undone: the file is as it was before that change.
         bool recovered = false;
+        // That change would have made the file longer: it was putting a deleted record back.
+        bool recoveredGrowth = false;
     };
 
     // Opens `path` for reading and writing, or creates it when absent; never truncates.
@@ -80,7 +82,8 @@ class ProjectFile {
     // Puts the old bytes back and removes the journal.
     bool RollBack(const Undo& undo);
     // Undoes what a journal left from an earlier run describes; false when it cannot.
-    bool Recover(bool& recovered);
+    // `growth` tells whether the change undone would have made the file longer.
+    bool Recover(bool& recovered, bool& growth);
 
     int fd_;
     std::filesystem::path path_;

@@ -64,6 +64,7 @@ void ControlModel::setText(int id, std::string_view text) {
     Control* c = find(id);
     // A drop-down list has no edit field: only a line can be shown.
     if (!c || c->kind == ControlKind::DropList) return;
+    if (c->text != text) c->marked = false;
     c->text = std::string(text);
     if (c->kind == ControlKind::Combo) {
         // A combo's edit field typed over keeps a selection only when it names that line.
@@ -166,6 +167,19 @@ bool ControlModel::visible(int id) const {
 
 void ControlModel::setVisible(int id, bool visible) {
     if (Control* c = find(id)) c->visible = visible;
+}
+
+bool ControlModel::marked(int id) const {
+    const Control* c = find(id);
+    return c && c->marked;
+}
+
+void ControlModel::setMarked(int id, bool marked) {
+    if (Control* c = find(id)) c->marked = marked;
+}
+
+void ControlModel::setFocus(int id) {
+    if (find(id)) focus_ = id;
 }
 
 }  // namespace vela

@@ -69,6 +69,11 @@ class Form {
     virtual void setEnabled(int id, bool enabled) = 0;
     virtual bool visible(int id) const = 0;
     virtual void setVisible(int id, bool visible) = 0;
+    // A field that a refusal names stands out until its text changes or the mark is taken off.
+    virtual bool marked(int id) const = 0;
+    virtual void setMarked(int id, bool marked) = 0;
+    // Gives the control the keyboard focus.
+    virtual void setFocus(int id) = 0;
 };
 
 // The headless form: every control is a plain record in memory.
@@ -83,6 +88,7 @@ class ControlModel : public Form {
         bool checked = false;
         bool enabled = true;
         bool visible = true;
+        bool marked = false;
 
         const std::vector<std::string>& lines() const { return shared ? shared->lines() : items; }
     };
@@ -112,11 +118,17 @@ class ControlModel : public Form {
     void setEnabled(int id, bool enabled) override;
     bool visible(int id) const override;
     void setVisible(int id, bool visible) override;
+    bool marked(int id) const override;
+    void setMarked(int id, bool marked) override;
+    void setFocus(int id) override;
+    // The control that has the focus; -1 before any has.
+    int focus() const { return focus_; }
 
   private:
     Control* find(int id);
     const Control* find(int id) const;
     std::map<int, Control> controls_;
+    int focus_ = -1;
     bool strict_ = false;
 };
 

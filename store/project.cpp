@@ -133,6 +133,8 @@ bool CProject::SaveRecord(RecordKind kind, const std::function<void(PayloadWrite
     }
     RegisterRecord(*spec, *blocks_[static_cast<size_t>(target->position)], registries_,
                    traitLinks_);
+    // Positions have moved on from what the last delete saw.
+    removed_.reset();
     return true;
 }
 
@@ -198,6 +200,7 @@ int CProject::Remove() {
         }
     }
 
+    removed_ = Removed{*blocks_[static_cast<size_t>(removed)], removed};
     blocks_.erase(blocks_.begin() + removed);
     for (int i = removed; i < newCount; ++i) blocks_[static_cast<size_t>(i)]->setIndex(i);
     if (wasLast) {
@@ -213,6 +216,40 @@ int CProject::Remove() {
             window_->ResetShownPage();
         }
     }
+    return 1;
+}
+
+int CProject::UndoRemove() {
+    if (!removed_ || Insert(removed_->block, removed_->position) != 1) return 0;
+    removed_.reset();
+    return 1;
+}
+
+int CProject::Insert(const RecordBlock& block, int position) {
+    position = std::clamp(position, 0, count());
+    BlockPtr in(new RecordBlock(block));
+    in->setIndex(position);
+
+    // The file first, in one replacement, as a delete does it.
+    if (file_) {
+        std::vector<std::uint8_t> tail;
+        tail.reserve(static_cast<std::size_t>(count() - position + 1) * kBlockSize);
+        tail.insert(tail.end(), in->image.begin(), in->image.end());
+        for (int i = position; i < count(); ++i) {
+            RecordBlock moved = *blocks_[static_cast<size_t>(i)];
+            moved.setIndex(i + 1);
+            tail.insert(tail.end(), moved.image.begin(), moved.image.end());
+        }
+        if (!file_->ReplaceTail(static_cast<std::int64_t>(position) * kBlockSize, tail)) {
+            messages_.Show(kAppCaption, WithCause(kWriteFailedText, file_->error()));
+            return 0;
+        }
+    }
+
+    blocks_.insert(blocks_.begin() + position, std::move(in));
+    for (int i = position + 1; i < count(); ++i) blocks_[static_cast<size_t>(i)]->setIndex(i);
+    cursor_ = position;
+    ShowCurrent();
     return 1;
 }
 

@@ -93,6 +93,20 @@ class CProject {
     int Remove();
     void MoveToEnd();
 
+    // Whether the record the last delete took out can still be put back: until the next save,
+    // delete or undo.
+    bool CanUndoRemove() const { return removed_.has_value(); }
+    // Puts that record back at its place (Insert); 1 when it is back, 0 when there is none or
+    // the file could not take it.
+    int UndoRemove();
+    // Puts `block` in at `position` (at most count()), the later records one place on, in one
+    // replacement a crash cannot leave half done, as a delete; the cursor goes to it and it is
+    // shown. Returns 1; 0, with the message shown and nothing changed, when the file could not
+    // take it.
+    int Insert(const RecordBlock& block, int position);
+    // The position the last delete took a record from, while it can be put back.
+    int removedPosition() const { return removed_ ? removed_->position : -1; }
+
   private:
     // A project whose chain is the `count` blocks that fill `loaded`, which it keeps.
     static std::unique_ptr<CProject> Assemble(KindTable kinds,
@@ -110,6 +124,12 @@ class CProject {
     std::vector<BlockPtr> blocks_;
     int cursor_ = 0;
     std::vector<TraitLink> traitLinks_;
+    // The record the last delete took out, with the position it stood at.
+    struct Removed {
+        RecordBlock block;
+        int position;
+    };
+    std::optional<Removed> removed_;
 };
 
 }  // namespace vela

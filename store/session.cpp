@@ -40,7 +40,10 @@ int ProjectSession::Open() {
         return 1;
     }
     if (opened.recovered) {
-        messages_.Show(kAppCaption, "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
+        messages_.Show(kAppCaption,
+                       opened.recoveredGrowth
+                           ? "上次退出时有一次撤销删除未完成，已复原：工程与撤销删除之前相同。"
+                           : "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
     }
     project_->SetWindow(&window_);
     window_.RefillLists();

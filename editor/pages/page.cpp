@@ -1,5 +1,7 @@
 #include "editor/pages/page.h"
 
+#include <algorithm>
+
 #include "generator/record_codec.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -88,8 +90,13 @@ DialogTemplate PageDialog(int resource, std::string_view className,
 }
 
 bool Page::Filled(std::span<const int> ids) {
+    for (int id : ids) form_->setMarked(id, false);
     for (int id : ids) {
         if (form_->text(id).empty()) {
+            // Marked before the box shows, so that the field stands out while it is read.
+            form_->setMarked(id, true);
+            form_->setFocus(id);
+            context_.SetStatus("请填写：" + FieldName(dialog_, id));
             context_.messages().Show(kAppCaption, "请将相关数据填写完整");
             return false;
         }
@@ -178,9 +185,29 @@ void BuildControlModel(const DialogTemplate& dialog, ControlModel& model) {
     }
 }
 
+std::string FieldName(const DialogTemplate& dialog, int id) {
+    const auto& controls = dialog.controls;
+    auto at = std::find_if(controls.begin(), controls.end(),
+                           [id](const ControlTemplate& c) { return c.id == id; });
+    if (at == controls.end()) return {};
+    std::string_view name = at->caption;
+    if (at->kind != ControlKind::CheckBox && at->kind != ControlKind::Radio) {
+        name = {};
+        while (at != controls.begin() && name.empty()) {
+            --at;
+            if (at->kind == ControlKind::Static) name = at->caption;
+        }
+    }
+    for (std::string_view colon : {"：", ":"})
+        if (name.ends_with(colon)) name.remove_suffix(colon.size());
+    return std::string(name);
+}
+
 void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
     for (const ControlTemplate& c : dialog.controls) {
-        if (c.id == kNoId || c.keepOnReset) continue;
+        if (c.id == kNoId) continue;
+        form.setMarked(c.id, false);
+        if (c.keepOnReset) continue;
         switch (c.kind) {
             case ControlKind::Edit:
             case ControlKind::FolderEdit:

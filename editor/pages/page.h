@@ -87,10 +87,14 @@ DialogTemplate PageDialog(int resource, std::string_view className,
 // Makes the headless form of a template: every control with an ID, in its initial state.
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model);
 
+// The name a control goes by on its dialog: the text of the label before it, or its own caption
+// (a check box's, say), without a closing colon.
+std::string FieldName(const DialogTemplate& dialog, int id);
+
 // Puts every control with an ID back into its template state: the initial text of an edit or
 // static text, the template's lines of a combo box the program does not fill from a list source
 // and its first line, the initial check, enabled and visible state; list boxes lose their
-// lines. Controls marked KeptOnReset stay as they are.
+// lines. Controls marked KeptOnReset stay as they are; every mark goes.
 void ResetToTemplate(const DialogTemplate& dialog, Form& form);
 
 enum class UserAction {
@@ -108,6 +112,8 @@ class PageContext {
     virtual MessageSink& messages() = 0;
     // The modes of the passes over the parameter slots, which both slot pages share.
     ParameterPasses& parameterPasses() { return parameterPasses_; }
+    // What the status bar says of the last command, when a page has something to say.
+    virtual void SetStatus(std::string /*text*/) {}
 
   private:
     ParameterPasses parameterPasses_;
@@ -178,8 +184,8 @@ class Page {
     virtual std::span<const int> RequiredFields() { return spec_.required; }
     // What the page works out for the save from its controls, after the required texts.
     virtual void PrepareSave() {}
-    // Whether every one of `ids` holds text; when one does not, the page says
-    // "请将相关数据填写完整" and nothing more happens.
+    // Whether every one of `ids` holds text. When one does not, it is marked and has the focus,
+    // the status bar names it, the page says "请将相关数据填写完整" and nothing more happens.
     bool Filled(std::span<const int> ids);
 
   private:

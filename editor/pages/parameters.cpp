@@ -9,6 +9,11 @@ namespace {
 constexpr std::string_view kSlotCaptions[] = {"参数1：", "参数2：", "参数3：", "参数4：",
                                               "参数5：", "参数6：", "参数7：", "参数8："};
 
+// The slots of both pages share one tip: which argument a slot holds changes with the type.
+constexpr std::string_view kSlotTip =
+    "所选类型的一个参数的值，左侧是参数的说明。\n"
+    "写入 ModifierArguments 表（条件页：RequirementArguments 表）：Name 为参数名，Value 为此值。";
+
 }  // namespace
 
 std::vector<ControlTemplate> ParameterSlotTemplates(const SlotPlacement& p,
@@ -23,7 +28,8 @@ std::vector<ControlTemplate> ParameterSlotTemplates(const SlotPlacement& p,
                        p.labelX[column], p.labelY[row], p.labelWidth, 8);
         ControlTemplate combo =
             ComboBox(slot.combo, p.comboX[column], p.comboY[row], p.comboWidth, p.comboHeight)
-                .Items(ArgumentFixedLines(index));
+                .Items(ArgumentFixedLines(index))
+                .Tip(kSlotTip);
         controls.push_back(index > 0 ? label : label.Hidden());
         controls.push_back(index > 0 ? combo : combo.Hidden());
     }

@@ -25,28 +25,54 @@ constexpr SlotPlacement kSlots = {.labelX = {18, 252},
 // The edit that each box enables.
 constexpr std::pair<int, int> kBoxes[] = {{kTextBox, kText}, {kExtraBox, kExtra}};
 
+// A box and the edit it enables share a tip.
+constexpr std::string_view kTextTip =
+    "特性的说明文字（勾选后填写）。\n"
+    "写入文本 LOC_ABILITY_<特性名称>_DESCRIPTION。";
+constexpr std::string_view kExtraTip =
+    "附加参数（勾选后填写）。\n"
+    "写入本特性每行 ModifierArguments 的 Extra 列。";
+
 std::vector<ControlTemplate> Controls() {
     std::vector<ControlTemplate> c = {
         Label("特性名称：", 13, 15, 46, 8),
-        EditBox(kName, 61, 12, 98, 14),
+        EditBox(kName, 61, 12, 98, 14)
+            .Tip("特性的标识，即游戏修改器的 ID。\n"
+                 "写入 Modifiers 表的 ModifierId 列。"),
         Label("特性条件：", 172, 15, 46, 8),
-        DropList(kSubject, 220, 12, 243, 47),
+        DropList(kSubject, 220, 12, 243, 47)
+            .Tip("修改器的作用对象须满足的条件集。\n"
+                 "写入 Modifiers 表的 SubjectRequirementSetId 列。\n"
+                 "列表：参考数据库中的条件集与本工程的条件集。"),
         Label("特性描述：", 13, 34, 46, 8),
-        EditBox(kDescription, 61, 31, 401, 14),
-        CheckBox(kTextBox, "特性文字", 13, 51, 48, 10),
-        EditBox(kText, 71, 49, 391, 14).Disabled(),
+        EditBox(kDescription, 61, 31, 401, 14)
+            .Tip("特性在本工程各特性列表中显示的名称。\n"
+                 "只保存在工程中，不写入游戏数据。"),
+        CheckBox(kTextBox, "特性文字", 13, 51, 48, 10).Tip(kTextTip),
+        EditBox(kText, 71, 49, 391, 14).Disabled().Tip(kTextTip),
         GroupBox("特性效果", 7, 69, 466, 111),
         Label("特性类型：", 18, 86, 44, 8),
-        DropList(kModifierType, 64, 83, 398, 140),
+        DropList(kModifierType, 64, 83, 398, 140)
+            .Tip("修改器的类型，决定下方的参数。\n"
+                 "写入 Modifiers 表的 ModifierType 列。\n"
+                 "列表：参考数据库中的修改器类型。"),
         PushButton(kConfirm, "确    定", 380, 194, 50, 14),
         PushButton(kReset, "重    置", 380, 220, 50, 14),
         GroupBox("附加选项", 7, 183, 337, 60),
         Label("拥有者条件：", 18, 200, 60, 8),
-        DropList(kOwner, 81, 197, 246, 47).Items(OwnerRequirementSets.LabelViews()),
-        CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10),
-        CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10),
-        CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10),
-        EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled(),
+        DropList(kOwner, 81, 197, 246, 47)
+            .Items(OwnerRequirementSets.LabelViews())
+            .Tip("修改器的拥有者须满足的条件集。\n"
+                 "写入 Modifiers 表的 OwnerRequirementSetId 列。\n"
+                 "列表：几个常用的条件集。"),
+        CheckBox(kPermanent, "效果常驻", 23, 222, 48, 10)
+            .Tip("效果常驻，不随条件失效。\n"
+                 "写入 Modifiers 表的 Permanent 列。"),
+        CheckBox(kRunOnce, "仅运行一次", 102, 221, 56, 10)
+            .Tip("修改器只运行一次。\n"
+                 "写入 Modifiers 表的 RunOnce 列。"),
+        CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10).Tip(kExtraTip),
+        EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled().Tip(kExtraTip),
     };
     for (ControlTemplate& slot : ParameterSlotTemplates(kSlots, kFirstLayout))
         c.push_back(std::move(slot));

@@ -54,18 +54,34 @@ std::vector<std::string> LineValues(std::string_view line, std::string_view type
 std::vector<ControlTemplate> Controls() {
     std::vector<ControlTemplate> c = {
         Label("条件集名称：", 13, 15, 55, 8),
-        EditBox(kName, 69, 12, 154, 14),
+        EditBox(kName, 69, 12, 154, 14)
+            .Tip("条件集的标识。\n"
+                 "写入 RequirementSets 表的 RequirementSetId 列。"),
         Label("条件集类型：", 254, 15, 55, 8),
-        DropList(kSetType, 310, 12, 153, 47).Items({"满足所有条件", "满足任意条件"}),
+        DropList(kSetType, 310, 12, 153, 47)
+            .Items({"满足所有条件", "满足任意条件"})
+            .Tip("须满足全部条件还是任意一个。\n"
+                 "写入 RequirementSets 表的 RequirementSetType 列（REQUIREMENTSET_TEST_ALL 或 "
+                 "REQUIREMENTSET_TEST_ANY）。"),
         Label("条件集描述：", 13, 34, 55, 8),
-        EditBox(kDescription, 69, 31, 394, 14),
+        EditBox(kDescription, 69, 31, 394, 14)
+            .Tip("条件集在本工程各条件列表中显示的名称。\n"
+                 "只保存在工程中，不写入游戏数据。"),
         GroupBox("包含条件", 7, 47, 466, 97),
         Label("条件名：", 13, 60, 32, 8),
-        EditBox(kRequirementName, 46, 57, 116, 14).KeptOnReset(),
+        EditBox(kRequirementName, 46, 57, 116, 14)
+            .KeptOnReset()
+            .Tip("要增加的条件的名称，条件标识为 REQUIREMENT_<条件名>。\n"
+                 "写入 Requirements 表的 RequirementId 列。"),
         Label("类型：", 172, 60, 26, 8),
         DropList(kRequirementType, 199, 57, 274, 140)
-            .From(FromCatalogue(CatalogueNamed("RequirementTypes"))),
-        ListBox(kRequirements, 7, 150, 400, 93),
+            .From(FromCatalogue(CatalogueNamed("RequirementTypes")))
+            .Tip("条件的类型，决定下方的参数。\n"
+                 "写入 Requirements 表的 RequirementType 列。\n"
+                 "列表：参考数据库中的条件类型。"),
+        ListBox(kRequirements, 7, 150, 400, 93)
+            .Tip("条件集包含的条件，双击一行可载入修改。\n"
+                 "每行写入 Requirements、RequirementSetRequirements 和 RequirementArguments 表。"),
         PushButton(kAdd, "增加条件", 418, 158, 50, 14),
         PushButton(kDelete, "删除条件", 418, 179, 50, 14),
         PushButton(kModify, "修    改", 418, 199, 50, 14),

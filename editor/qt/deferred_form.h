@@ -36,6 +36,9 @@ class DeferredForm : public Form {
     void setEnabled(int id, bool enabled) override { active_->setEnabled(id, enabled); }
     bool visible(int id) const override { return active_->visible(id); }
     void setVisible(int id, bool visible) override { active_->setVisible(id, visible); }
+    bool marked(int id) const override { return active_->marked(id); }
+    void setMarked(int id, bool marked) override { active_->setMarked(id, marked); }
+    void setFocus(int id) override { active_->setFocus(id); }
 
   private:
     ControlModel model_;

@@ -1,4 +1,4 @@
-// The program: vela [--reference PATH] [--script FILE]
+// The program: vela [--reference PATH] [--script FILE] [FOLDER]
 #include "editor/qt/program.h"
 
 #include <fontconfig/fontconfig.h>
@@ -34,10 +34,10 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "用法 / usage: vela [--reference PATH] [--script FILE]\n"
+    "用法 / usage: vela [--reference PATH] [--script FILE] [FOLDER]\n"
     "\n"
-    "编辑当前文件夹中的模组工程 vela.dat。\n"
-    "Edits the mod project vela.dat in the current folder.\n"
+    "编辑文件夹 FOLDER（默认为当前文件夹）中的模组工程 vela.dat。\n"
+    "Edits the mod project vela.dat in FOLDER (default: the current folder).\n"
     "\n"
     "  --reference PATH  参考数据库：SQLite 数据库文件，或以 .sql 结尾的 SQL 文本\n"
     "                    （默认使用程序自带的数据库）\n"
@@ -65,6 +65,7 @@ constexpr int kUsageError = 2;
 struct Options {
     std::string reference;
     std::string script;
+    std::string folder;
     bool help = false;
 };
 
@@ -82,6 +83,14 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         }
         if (name == "--reference") value = &options.reference;
         if (name == "--script") value = &options.script;
+        if (!arg.empty() && arg[0] != '-') {
+            if (!options.folder.empty()) {
+                error = "only one project folder, not also '" + std::string(arg) + "'";
+                return false;
+            }
+            options.folder = arg;
+            continue;
+        }
         if (!value) {
             error = "unknown option '" + std::string(arg) + "'";
             return false;
@@ -207,6 +216,16 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
         return 0;
     }
 
+    std::filesystem::path projectPath = "vela.dat";
+    if (!options.folder.empty()) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(options.folder, ignored)) {
+            std::cerr << "vela: 找不到文件夹 / no such folder: " << options.folder << "\n";
+            return kUsageError;
+        }
+        projectPath = std::filesystem::path(options.folder) / "vela.dat";
+    }
+
     std::ifstream script;
     const bool scripted = !options.script.empty();
     if (scripted) {
@@ -255,7 +274,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
 
     // The window is declared first so that it goes last: the dialog may still reach its forms.
     std::unique_ptr<vela::VelaWindow> window;
-    vela::CVelaDlg dlg(*messages, std::move(openReference));
+    vela::CVelaDlg dlg(*messages, std::move(openReference), projectPath);
     if (readAhead.valid()) dlg.UseReadAhead(std::move(readAhead));
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());

@@ -232,6 +232,7 @@ void TemplateWidget::Build() {
         built.widget->setGeometry(controlRect(c, 1.0));
         built.widget->setVisible(c.visible);
         built.widget->setEnabled(c.enabled);
+        if (!c.tip.empty()) built.widget->setToolTip(ToQString(c.tip));
         if (c.kind == K::CheckBox || c.kind == K::Radio)
             static_cast<QAbstractButton*>(built.widget)->setChecked(c.checked);
         if (built.browse) {

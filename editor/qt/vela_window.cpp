@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
@@ -71,6 +72,14 @@ VelaWindow::VelaWindow(CVelaDlg& dlg)
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &VelaWindow::ShowAbout);
+    // A text field that has the focus keeps Ctrl+Z for its own typing.
+    auto* undo = new QShortcut(QKeySequence::Undo, this);
+    connect(undo, &QShortcut::activated, this, &VelaWindow::UndoRemove);
+    // The identity is kept as soon as a field of it is left.
+    for (int id : {kEditModName, kEditChineseName, kEditAuthor, kEditDescription, kEditModRoot}) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control(id)))
+            connect(edit, &QLineEdit::editingFinished, this, [this] { dlg_.KeepIdentity(); });
+    }
 
     setMinimumSize(templateSize() + QSize(0, footerHeight()));
     resize(InitialSize());
@@ -85,6 +94,7 @@ void VelaWindow::UpdateStatus() {
     QString text = ToQString(status.position);
     if (!status.action.empty()) text += QStringLiteral("　　") + ToQString(status.action);
     if (status.modified) text += QStringLiteral("　　有未保存的修改");
+    if (!status.hint.empty()) text += QStringLiteral("　　") + ToQString(status.hint);
     status_->setText(text);
 }
 
@@ -161,6 +171,11 @@ void VelaWindow::ShowAbout() {
     ShowMessageBox(this, ToQString(kAboutCaption), ToQString(kWindowCaption));
 }
 
+void VelaWindow::UndoRemove() {
+    dlg_.OnUndoRemove();
+    AfterAction();
+}
+
 void VelaWindow::AfterAction() {
     if (dlg_.finished()) {
         close();
@@ -170,8 +185,13 @@ void VelaWindow::AfterAction() {
 }
 
 void VelaWindow::closeEvent(QCloseEvent* event) {
-    // The close box and Esc end the program as "退  出" does.
+    // The close box and Esc end the program as "退  出" does, and ask as it does.
     if (!dlg_.finished()) dlg_.OnMainAction(kButtonExit, UserAction::Click);
+    if (!dlg_.finished()) {
+        event->ignore();
+        UpdateStatus();
+        return;
+    }
     event->accept();
     // Without a running loop (script mode, tests) exit() would refuse every later loop.
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(dlg_.exitCode());
@@ -188,8 +208,13 @@ void VelaWindow::keyPressEvent(QKeyEvent* event) {
 void VelaWindow::contextMenuEvent(QContextMenuEvent* event) {
     // A Linux window manager's menu takes no items of ours; the window's own menu holds About.
     QMenu menu(this);
+    QAction* undo = menu.addAction(QStringLiteral("撤销删除"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setEnabled(dlg_.CanUndoRemove());
     QAction* about = menu.addAction(ToQString(kAboutMenuText));
-    if (menu.exec(event->globalPos()) == about) ShowAbout();
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == about) ShowAbout();
+    if (chosen == undo) UndoRemove();
 }
 
 void VelaWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -29,6 +29,8 @@ class VelaWindow : public TemplateWidget, public PageHost {
     // A size that shows every page at least at its template size, within the screen.
     QSize InitialSize() const;
     void ShowAbout();
+    // "撤销删除": the last deleted record back in its place.
+    void UndoRemove();
     // Brings the status bar in line with the program: position, last command, unsaved changes.
     void UpdateStatus();
     QString statusText() const;

@@ -345,4 +345,36 @@ void WidgetForm::setVisible(int id, bool visible) {
     if (c->browse) c->browse->setVisible(visible);
 }
 
+namespace {
+constexpr const char* kMarkedProperty = "velaMarked";
+}  // namespace
+
+bool WidgetForm::marked(int id) const {
+    const BuiltControl* c = widget_.find(id);
+    return c && c->widget->property(kMarkedProperty).toBool();
+}
+
+void WidgetForm::setMarked(int id, bool marked) {
+    BuiltControl* c = widget_.find(id);
+    if (!c || c->widget->property(kMarkedProperty).toBool() == marked) return;
+    QWidget* w = c->widget;
+    w->setProperty(kMarkedProperty, marked);
+    w->setStyleSheet(marked ? QStringLiteral("border: 2px solid #d9363e;") : QString());
+    if (!marked) return;
+    // The mark goes with the user's first change to the field.
+    auto clear = [w] {
+        w->setProperty(kMarkedProperty, false);
+        w->setStyleSheet(QString());
+    };
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(edit, &QLineEdit::textChanged, w, clear, Qt::SingleShotConnection);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QObject::connect(combo, &QComboBox::currentTextChanged, w, clear, Qt::SingleShotConnection);
+    }
+}
+
+void WidgetForm::setFocus(int id) {
+    if (BuiltControl* c = widget_.find(id)) c->widget->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace vela

@@ -31,6 +31,9 @@ class WidgetForm : public Form {
     void setEnabled(int id, bool enabled) override;
     bool visible(int id) const override;
     void setVisible(int id, bool visible) override;
+    bool marked(int id) const override;
+    void setMarked(int id, bool marked) override;
+    void setFocus(int id) override;
 
   private:
     TemplateWidget& widget_;

@@ -2,11 +2,12 @@
 // its payload reads back as it was written, its page shows a record and saves it again to the
 // same bytes, showing a record leaves nothing of the one shown before, and its page template has
 // every control its record uses, of the right kind and filled from the registry the record's
-// field stands for.
+// field stands for, and every control a player fills in has a short tip.
 #include "editor/kinds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "generator/record_codec.h"
@@ -128,6 +129,37 @@ TEST_P(KindKitTest, TemplateHasEveryControlTheRecordUses) {
         if (use.role == ControlRole::Line)
             EXPECT_TRUE(c->source == use.source)
                 << dialog.className << " control " << use.id << " is filled from another list";
+    }
+}
+
+// Every control a player fills in says what it is in the game's terms, in one to three lines:
+// the fields of the record and the page's own inputs, such as the combos lines are added from.
+TEST_P(KindKitTest, EveryInputHasAShortTip) {
+    const DialogTemplate& dialog = page().dialog();
+    const auto expectShortTip = [&](const ControlTemplate& c) {
+        EXPECT_FALSE(c.tip.empty()) << dialog.className << " control " << c.id << " has no tip";
+        EXPECT_LE(std::count(c.tip.begin(), c.tip.end(), '\n'), 2)
+            << dialog.className << " control " << c.id << " has a tip of more than three lines";
+    };
+    for (const ControlUse& use : spec().codec->Uses()) {
+        const ControlTemplate* c = dialog.Find(use.id);
+        ASSERT_NE(c, nullptr) << dialog.className << " has no control " << use.id;
+        expectShortTip(*c);
+    }
+    for (const ControlTemplate& c : dialog.controls) {
+        switch (c.kind) {
+            case ControlKind::Edit:
+            case ControlKind::FolderEdit:
+            case ControlKind::Combo:
+            case ControlKind::DropList:
+            case ControlKind::ListBox:
+            case ControlKind::CheckBox:
+            case ControlKind::Radio:
+                expectShortTip(c);
+                break;
+            default:
+                break;
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 namespace vela {
 namespace {
 
+using testing::AsUnprivilegedUser;
 using testing::FirstDifference;
 using testing::MakeNamedBlock;
 using testing::ReadText;
@@ -166,6 +167,54 @@ TEST_F(PackageTest, ReservedCharactersInUserTextAreEscaped) {
     EXPECT_NE(text.find("<Text>&quot;名&quot;</Text>"), std::string::npos);
 }
 
+// Pinned, computed independently with Python's uuid.uuid5 under the program's namespace: a
+// changed namespace or digest would turn every mod already installed into another one.
+TEST(ModIdTest, IsTheNameBasedUuidOfTheNameAsTyped) {
+    struct Case {
+        std::string name;
+        std::string id;
+    };
+    const Case cases[] = {
+        {"MyMod", "63D359AB-3FE0-56DD-B3B0-01C8FF4FC03B"},
+        {"Mod With Space", "9374DA22-0FE0-5029-8150-DAFB9892A8F2"},
+        {"罗马", "F1E105DA-5A1A-5CAE-B52F-C3ADEFEDC8F3"},
+        {"A&B", "A4D0C6E1-9B06-5651-AB24-C5F614CE503E"},  // not "A&amp;B"
+        {"", "C51156BB-8A45-5AB6-92F0-2ABCF3727C3A"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ModId(c.name), c.id) << c.name;
+}
+
+TEST_F(PackageTest, TheModInfoCarriesTheIdOfThePackageName) {
+    auto project = ProjectWithoutRows();
+    ModIdentity identity = Identity();
+    const auto idOf = [&](const std::string& name) {
+        const std::string text = ReadText(dir / ("DLC/" + name + "/" + name + ".modinfo"));
+        const std::string head = "<Mod id=\"";
+        const std::size_t at = text.find(head);
+        return at == std::string::npos ? std::string() : text.substr(at + head.size(), 36);
+    };
+
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
+    const std::string first = idOf("MyMod");
+    EXPECT_EQ(first, ModId("MyMod"));
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
+    EXPECT_EQ(idOf("MyMod"), first);
+
+    identity.name = "MyMod2";
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
+    EXPECT_EQ(idOf("MyMod2"), ModId("MyMod2"));
+    EXPECT_NE(idOf("MyMod2"), first);
+
+    identity.name = "A&B";
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
+    EXPECT_EQ(idOf("A&B"), ModId("A&B"));
+
+    // Without a name the package is called DLC_name, and that is the name the id is made of.
+    identity.name.clear();
+    ASSERT_EQ(Generate(*project, identity).code, GenerateResult::Written);
+    EXPECT_EQ(idOf("DLC_name"), ModId("DLC_name"));
+}
+
 TEST_F(PackageTest, ModNamesThatAreNoFolderNamesAreRefused) {
     auto project = ProjectWithoutRows();
     struct Case {
@@ -293,19 +342,6 @@ std::map<std::string, std::string> FilesWithContent(const std::filesystem::path&
         if (e.is_regular_file())
             files[std::filesystem::relative(e.path(), root).string()] = ReadText(e.path());
     return files;
-}
-
-// Runs `check` in a child process that has given up root (permission bits do not bind root);
-// true when it returned true.
-bool AsUnprivilegedUser(const std::function<bool()>& check) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 class PackageCommitTest : public PackageTest {

@@ -43,11 +43,14 @@ const DialogTemplate& TestDialog() {
                 Label("标签：", 5, 5, 40, 8),
                 PushButton(10, "确  定", 5, 110, 50, 14).Default(),
                 CheckBox(11, "食物", 5, 20, 40, 10),
-                EditBox(12, 50, 18, 40, 14).Text("1").Disabled(),
+                EditBox(12, 50, 18, 40, 14)
+                    .Text("1")
+                    .Disabled()
+                    .Tip("每回合的食物。\n写入某表的某列。"),
                 RadioButton(13, "甲", 5, 40, 30, 10).InGroup(1),
                 RadioButton(14, "乙", 40, 40, 30, 10).InGroup(1),
                 RadioButton(15, "丙", 75, 40, 30, 10).InGroup(2),
-                ComboBox(20, 110, 5, 80, 60).Items({"一", "二", "三"}),
+                ComboBox(20, 110, 5, 80, 60).Items({"一", "二", "三"}).Tip("可输入的列表"),
                 DropList(21, 110, 22, 80, 60).Items({"甲", "乙", "丙"}),
                 ListBox(22, 110, 40, 80, 50).Items({"a", "b", "c"}),
                 TabStrip(23, 5, 55, 100, 30).Items({"页一", "页二", "页三"}),
@@ -195,6 +198,7 @@ class BuilderTest : public QObject {
     void layoutScalesWithTheWidget();
     void mainWindowForwardsTabsDropsAndEsc();
     void pagesTakeTheirStateOverWhenFirstShown();
+    void tipsShowAsToolTips();
 };
 
 void BuilderTest::clicksReachTheHandlerAfterTheControlChanged() {
@@ -507,6 +511,16 @@ void BuilderTest::pagesTakeTheirStateOverWhenFirstShown() {
     page.setText(1007, "港口");
     QCOMPARE(QString::fromStdString(widgets.form().text(1007)), QString("港口"));
     QCOMPARE(&window.pageWidget(0), &widgets);
+}
+
+void BuilderTest::tipsShowAsToolTips() {
+    Fixture f(TestDialog());
+    const std::pair<int, QString> cases[] = {
+        {12, "每回合的食物。\n写入某表的某列。"},  // disabled, still explained
+        {20, "可输入的列表"},
+        {11, ""},  // no tip, no tooltip
+    };
+    for (const auto& [id, tip] : cases) QCOMPARE(f.widget.control(id)->toolTip(), tip);
 }
 
 void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {

@@ -57,6 +57,13 @@ std::function<bool(ProjectSession&)> DeleteAt(int position) {
     };
 }
 
+// Puts a deleted record back at `position`, as undoing its delete does.
+std::function<bool(ProjectSession&)> PutBack(const std::string& name, int position) {
+    return [name, position](ProjectSession& session) {
+        return session.project()->Insert(Named(name, position), position) == 1;
+    };
+}
+
 const Command kCommands[] = {
     {"delete in the middle",
      {"A", "B", "C", "D"},
@@ -66,6 +73,13 @@ const Command kCommands[] = {
     {"delete the first", {"A", "B", "C"}, {"B", "C"}, "写入工程文件失败！", DeleteAt(0)},
     {"delete at the end position", {"A", "B", "C"}, {"A", "B"}, "写入工程文件失败！", DeleteAt(-1)},
     {"delete the only record", {"A"}, {}, "写入工程文件失败！", DeleteAt(0)},
+    {"put back in the middle",
+     {"A", "C", "D"},
+     {"A", "B", "C", "D"},
+     "写入工程文件失败！",
+     PutBack("B", 1)},
+    {"put back the only record", {}, {"A"}, "写入工程文件失败！", PutBack("A", 0)},
+    {"put back at the end", {"A", "B"}, {"A", "B", "C"}, "写入工程文件失败！", PutBack("C", 2)},
     {"new project",
      {"A", "B"},
      {},
@@ -135,9 +149,12 @@ TEST_P(AtomicCommandTest, KilledBeforeAnyChangeLeavesBeforeOrAfter) {
             << command.name << ": killed before change " << allowed << " left "
             << bytes.size() / kBlockSize << " blocks";
         if (finished) EXPECT_EQ(bytes, after) << command.name;
-        // An undone delete is told once, at the start that undid it.
+        // An undone change is told once, at the start that undid it.
+        const bool putsBack = command.after.size() > command.before.size();
         for (const auto& [caption, text] : messages.messages) {
-            EXPECT_EQ(text, "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
+            EXPECT_EQ(text, putsBack
+                                ? "上次退出时有一次撤销删除未完成，已复原：工程与撤销删除之前相同。"
+                                : "上次退出时有一次删除未完成，已撤销：工程与删除之前相同。");
             EXPECT_EQ(bytes, before);
         }
         EXPECT_FALSE(std::filesystem::exists(ProjectFile::JournalPath(dir / "vela.dat")));

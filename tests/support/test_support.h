@@ -70,6 +70,10 @@ void AppendBlocks(const std::filesystem::path& path, const std::vector<RecordBlo
 // Concatenated images, as a project file holds them.
 std::vector<std::uint8_t> FileOf(const std::vector<RecordBlock>& blocks);
 
+// Runs `check` in a child process that has given up root (permission bits do not bind root);
+// true when it returned true.
+bool AsUnprivilegedUser(const std::function<bool()>& check);
+
 // The first line of a message; the cause, when given, stands on the lines after it.
 std::string FirstLine(const std::string& text);
 
