@@ -234,6 +234,153 @@ TEST_F(MainWindowTest, ExitEndsTheProgram) {
     EXPECT_EQ(editor.dlg.registries().Get(RegistryNamed("Building")).count(), 0);
 }
 
+TEST_F(MainWindowTest, ExitAsksOnlyWhenThePageHasUnsavedChanges) {
+    const std::pair<std::string, std::string> question = {"vela",
+                                                          "当前页有未保存的修改，确定退出吗？"};
+    editor.page(0).setText(1006, "Hall");
+    editor.messages.answers = {false};
+    Click(kButtonExit);
+    EXPECT_EQ(editor.messages.questions, std::vector{question});
+    EXPECT_FALSE(editor.dlg.finished());
+    EXPECT_EQ(editor.page(0).text(1006), "Hall");
+    EXPECT_EQ(editor.dlg.Status().action, "未退出");
+
+    // Reset by its own button, the page loses nothing: no question.
+    UserClick(editor.dlg.page(0), 1002);
+    editor.messages.questions.clear();
+    Click(kButtonExit);
+    EXPECT_TRUE(editor.messages.questions.empty());
+    EXPECT_TRUE(editor.dlg.finished());
+}
+
+TEST_F(MainWindowTest, DeleteCanBeUndoneUntilTheProjectChanges) {
+    SaveBuilding("A");
+    SaveBuilding("B");
+    SaveBuilding("C");
+    Click(kButtonPrevious);
+    Click(kButtonPrevious);  // on B
+    const auto before = testing::ReadBytes(dir / "vela.dat");
+    Click(kButtonDelete);
+    EXPECT_TRUE(editor.dlg.CanUndoRemove());
+    EXPECT_EQ(editor.dlg.Status().hint, "按 Ctrl+Z 撤销删除");
+    Click(kButtonNext);  // moving about changes nothing
+    editor.dlg.OnUndoRemove();
+    EXPECT_EQ(testing::ReadBytes(dir / "vela.dat"), before);
+    EXPECT_EQ(editor.dlg.project()->cursor(), 1);
+    EXPECT_EQ(editor.page(0).text(1006), "B");
+    const StatusLine status = editor.dlg.Status();
+    EXPECT_EQ(status.action, "已撤销删除：第 2 条 建筑 B");
+    EXPECT_EQ(status.hint, "");
+    EXPECT_TRUE(editor.main().enabled(kButtonPrevious));
+    EXPECT_TRUE(editor.main().enabled(kButtonNext));
+
+    // Once undone, or once a save has come after the delete, there is nothing to undo.
+    EXPECT_FALSE(editor.dlg.CanUndoRemove());
+    Click(kButtonDelete);
+    Click(kButtonNewRecord);
+    SaveBuilding("D");
+    EXPECT_FALSE(editor.dlg.CanUndoRemove());
+    editor.dlg.OnUndoRemove();
+    EXPECT_EQ(editor.dlg.project()->count(), 3);
+}
+
+TEST_F(MainWindowTest, ARefusalMarksTheFieldAndNamesIt) {
+    Form& page = editor.page(0);
+    page.setText(1006, "Hall");
+    UserClick(editor.dlg.page(0), 1001);
+    EXPECT_EQ(editor.texts(), std::vector<std::string>{"请将相关数据填写完整"});
+    EXPECT_TRUE(page.marked(1007));
+    EXPECT_EQ(editor.pageForms[0]->focus(), 1007);
+    EXPECT_EQ(editor.dlg.Status().action, "请填写：中文名称");
+    // Filled in, the mark goes; the next field missing takes it.
+    page.setText(1007, "会堂");
+    EXPECT_FALSE(page.marked(1007));
+    UserClick(editor.dlg.page(0), 1001);
+    EXPECT_TRUE(page.marked(1008));
+    EXPECT_EQ(editor.dlg.Status().action, "请填写：中文描述");
+    UserClick(editor.dlg.page(0), 1002);  // a reset takes every mark off
+    EXPECT_FALSE(page.marked(1008));
+
+    // The identity fields the same way.
+    SaveBuilding("A");
+    editor.main().setText(kEditModRoot, dir.path().string());
+    editor.main().setText(kEditAuthor, "");
+    Click(kButtonGenerate);
+    EXPECT_EQ(editor.texts().back(), "请将DLC信息填写完整");
+    EXPECT_TRUE(editor.main().marked(kEditAuthor));
+    EXPECT_EQ(editor.dlg.Status().action, "请填写：作者");
+}
+
+TEST(FieldNameTest, ALabelBeforeTheControlOrItsOwnCaption) {
+    const struct {
+        int page;
+        int id;
+        const char* name;
+    } cases[] = {
+        {0, 1008, "中文描述"},  {0, 1009, "花费产能"}, {1, 1010, "引用文字"},
+        {5, 1009, "基础移动"},  {0, 1017, "是"},       {12, 1006, "条件集名称"},
+        {13, 1006, "特性名称"}, {7, 1010, "中文名称"},
+    };
+    TempDir dir;
+    HeadlessEditor editor(dir.path());
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldName(editor.dlg.page(c.page).dialog(), c.id), c.name)
+            << c.page << " " << c.id;
+    // Every text a page requires has a name to be asked for by.
+    for (std::size_t k = 0; k < Kinds().size(); ++k) {
+        for (int id : Kinds()[k].page->required) {
+            const std::string name = FieldName(PageTemplate(static_cast<RecordKind>(k)), id);
+            EXPECT_FALSE(name.empty()) << k << " " << id;
+            EXPECT_EQ(name.find("："), std::string::npos) << name;
+        }
+    }
+    EXPECT_EQ(FieldName(CVelaDlg::MainTemplate(), kEditModRoot), "DLC路径");
+    EXPECT_EQ(FieldName(CVelaDlg::MainTemplate(), 4242), "");
+}
+
+TEST(MainWindowIdentityTest, TheIdentityComesBackAtTheNextStart) {
+    TempDir dir;
+    const auto file = dir / "vela.dat.identity";
+    {
+        HeadlessEditor editor(dir.path());
+        ASSERT_EQ(editor.Initialize(), 0);
+        editor.dlg.CloseProject();
+        // Nothing changed: nothing is written.
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    {
+        HeadlessEditor editor(dir.path());
+        ASSERT_EQ(editor.Initialize(), 0);
+        editor.main().setText(kEditModName, "Rome");
+        editor.main().setText(kEditChineseName, "罗马");
+        editor.main().setText(kEditModRoot, "/模组/文件夹");
+        editor.dlg.KeepIdentity();
+        EXPECT_TRUE(std::filesystem::exists(file));
+        editor.main().setText(kEditAuthor, "我");
+        editor.dlg.CloseProject();  // as the program ends
+    }
+    HeadlessEditor editor(dir.path());
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(editor.main().text(kEditModName), "Rome");
+    EXPECT_EQ(editor.main().text(kEditChineseName), "罗马");
+    EXPECT_EQ(editor.main().text(kEditAuthor), "我");
+    EXPECT_EQ(editor.main().text(kEditDescription), "这是一个DLC。");
+    EXPECT_EQ(editor.main().text(kEditModRoot), "/模组/文件夹");
+    EXPECT_EQ(editor.dlg.Status().action, "");
+}
+
+TEST(MainWindowIdentityTest, ADamagedFileGivesTheDefaultsAndSaysSo) {
+    TempDir dir;
+    testing::WriteBytes(dir / "vela.dat.identity", {'n', 'a', 'm', 'e', '=', 'X'});
+    HeadlessEditor editor(dir.path());
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(editor.main().text(kEditModName), "name");
+    EXPECT_EQ(editor.dlg.Status().action, "DLC信息文件 vela.dat.identity 已损坏，已使用默认值");
+    // The file is left as it is until the identity changes.
+    editor.dlg.CloseProject();
+    EXPECT_EQ(testing::ReadText(dir / "vela.dat.identity"), "name=X");
+}
+
 TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) {
     TempDir dir;
     testing::ReferenceSizes sizes;

@@ -136,6 +136,26 @@ TEST(ProgramTest, BundledReferenceIsTheGames) {
               "1025 text=\"无\" sel=0 items=81 checked=0 enabled=1 visible=1\n");
 }
 
+// "vela FOLDER" works on the vela.dat of FOLDER, wherever it is started from.
+TEST(ProgramTest, AProjectFolderOnTheCommandLine) {
+    TempDir temp;
+    const fs::path script = temp / "save.vela";
+    std::ofstream(script) << "edit 1006 A\nedit 1007 甲\nedit 1008 描述\nclick 1001\n";
+    const fs::path here = temp / "here";
+    const fs::path project = temp / "项目";
+    fs::create_directory(here);
+    fs::create_directory(project);
+    struct Run run = RunProgram(VELA_BINARY, here, {"--script", script.string(), project.string()});
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(fs::file_size(project / "vela.dat"), 4096u);
+    EXPECT_TRUE(fs::is_empty(here));
+    // A folder that is not there is refused before anything is written.
+    run = RunProgram(VELA_BINARY, here, {"--script", script.string(), (temp / "nowhere").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(fs::exists(temp / "nowhere"));
+    EXPECT_TRUE(fs::is_empty(here));
+}
+
 // Without a display the program says how to run it instead of letting Qt abort.
 TEST(ProgramTest, NoDisplayGivesAHintAndStatusOne) {
     TempDir temp;
