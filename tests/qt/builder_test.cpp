@@ -199,6 +199,7 @@ class BuilderTest : public QObject {
     void mainWindowForwardsTabsDropsAndEsc();
     void pagesTakeTheirStateOverWhenFirstShown();
     void tipsShowAsToolTips();
+    void escAndTheCloseBoxAskWhileThePageHasChanges();
 };
 
 void BuilderTest::clicksReachTheHandlerAfterTheControlChanged() {
@@ -565,6 +566,50 @@ void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(dlg.finished());
     QCOMPARE(dlg.exitCode(), 0);
+    QVERIFY(!window.isVisible());
+}
+
+void BuilderTest::escAndTheCloseBoxAskWhileThePageHasChanges() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    RecordingMessageSink messages;
+    const std::string sql = testing::ReferenceSql();
+    CVelaDlg dlg(
+        messages,
+        [&sql](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+            return SqliteReference::FromSql(sql, error);
+        },
+        std::filesystem::path(folder.path().toStdString()) / "vela.dat");
+    VelaWindow window(dlg);
+    QCOMPARE(dlg.Initialize(), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TemplateWidget& page = window.pageWidget(0);
+    static_cast<QLineEdit*>(page.control(1006))->setText("Hall");
+
+    messages.answers = {false};
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(messages.questions.size(), std::size_t{1});
+    QVERIFY(!dlg.finished());
+    QVERIFY(window.isVisible());
+
+    // Esc in an open list closes the list, nothing more.
+    auto* combo = static_cast<QComboBox*>(page.control(1010));
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!combo->view()->isVisible());
+    QCOMPARE(messages.questions.size(), std::size_t{1});
+    QVERIFY(window.isVisible());
+
+    messages.answers = {false};
+    QVERIFY(!window.close());
+    QCOMPARE(messages.questions.size(), std::size_t{2});
+    QVERIFY(window.isVisible());
+    QCOMPARE(static_cast<QLineEdit*>(page.control(1006))->text(), QString("Hall"));
+
+    QTest::keyClick(&window, Qt::Key_Escape);  // answered yes
+    QVERIFY(dlg.finished());
     QVERIFY(!window.isVisible());
 }
 
