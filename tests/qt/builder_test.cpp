@@ -186,6 +186,19 @@ void ClickButton(QWidget* button) {
 
 }  // namespace
 
+// The program's main window on a project folder of its own, not yet initialised.
+struct MainWindow {
+    QTemporaryDir folder;
+    RecordingMessageSink messages;
+    std::string sql = testing::ReferenceSql();
+    CVelaDlg dlg{messages,
+                 [this](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
+                     return SqliteReference::FromSql(sql, error);
+                 },
+                 std::filesystem::path(folder.path().toStdString()) / "vela.dat"};
+    VelaWindow window{dlg};
+};
+
 class BuilderTest : public QObject {
     Q_OBJECT
 
@@ -478,17 +491,10 @@ void BuilderTest::layoutScalesWithTheWidget() {
 
 // A page is headless until it is first shown; its widgets then show what its form held.
 void BuilderTest::pagesTakeTheirStateOverWhenFirstShown() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    RecordingMessageSink messages;
-    const std::string sql = testing::ReferenceSql();
-    CVelaDlg dlg(
-        messages,
-        [&sql](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
-            return SqliteReference::FromSql(sql, error);
-        },
-        std::filesystem::path(folder.path().toStdString()) / "vela.dat");
-    VelaWindow window(dlg);
+    MainWindow main;
+    QVERIFY(main.folder.isValid());
+    CVelaDlg& dlg = main.dlg;
+    VelaWindow& window = main.window;
     QCOMPARE(dlg.Initialize(), 0);
     Form& page = dlg.page(0).form();
     page.setText(1006, "Harbor2");
@@ -525,17 +531,10 @@ void BuilderTest::tipsShowAsToolTips() {
 }
 
 void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    RecordingMessageSink messages;
-    const std::string sql = testing::ReferenceSql();
-    CVelaDlg dlg(
-        messages,
-        [&sql](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
-            return SqliteReference::FromSql(sql, error);
-        },
-        std::filesystem::path(folder.path().toStdString()) / "vela.dat");
-    VelaWindow window(dlg);
+    MainWindow main;
+    QVERIFY(main.folder.isValid());
+    CVelaDlg& dlg = main.dlg;
+    VelaWindow& window = main.window;
     QCOMPARE(dlg.Initialize(), 0);
     window.resize(2400, 1600);  // every tab in view
     window.show();
@@ -570,17 +569,11 @@ void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {
 }
 
 void BuilderTest::escAndTheCloseBoxAskWhileThePageHasChanges() {
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    RecordingMessageSink messages;
-    const std::string sql = testing::ReferenceSql();
-    CVelaDlg dlg(
-        messages,
-        [&sql](std::string& error) -> std::unique_ptr<ReferenceDatabase> {
-            return SqliteReference::FromSql(sql, error);
-        },
-        std::filesystem::path(folder.path().toStdString()) / "vela.dat");
-    VelaWindow window(dlg);
+    MainWindow main;
+    QVERIFY(main.folder.isValid());
+    CVelaDlg& dlg = main.dlg;
+    VelaWindow& window = main.window;
+    RecordingMessageSink& messages = main.messages;
     QCOMPARE(dlg.Initialize(), 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
