@@ -257,6 +257,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     char* qtArgv[] = {argv[0], nullptr};
     VelaApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName(QStringLiteral("vela"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELA_APP_ID));
     fonts.Finish();
     UseCjkFont();
     QTranslator translator;
