@@ -64,7 +64,7 @@ void ControlModel::setText(int id, std::string_view text) {
     Control* c = find(id);
     // A drop-down list has no edit field: only a line can be shown.
     if (!c || c->kind == ControlKind::DropList) return;
-    if (c->text != text) c->marked = false;
+    if (!marks_.empty() && c->text != text) marks_.erase(id);
     c->text = std::string(text);
     if (c->kind == ControlKind::Combo) {
         // A combo's edit field typed over keeps a selection only when it names that line.
@@ -170,12 +170,16 @@ void ControlModel::setVisible(int id, bool visible) {
 }
 
 bool ControlModel::marked(int id) const {
-    const Control* c = find(id);
-    return c && c->marked;
+    return marks_.count(id) != 0;
 }
 
 void ControlModel::setMarked(int id, bool marked) {
-    if (Control* c = find(id)) c->marked = marked;
+    if (!find(id)) return;
+    if (marked) {
+        marks_.insert(id);
+    } else {
+        marks_.erase(id);
+    }
 }
 
 void ControlModel::setFocus(int id) {

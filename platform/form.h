@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,7 @@ class Form {
     // A field that a refusal names stands out until its text changes or the mark is taken off.
     virtual bool marked(int id) const = 0;
     virtual void setMarked(int id, bool marked) = 0;
+    virtual void clearMarks() = 0;
     // Gives the control the keyboard focus.
     virtual void setFocus(int id) = 0;
 };
@@ -88,7 +90,6 @@ class ControlModel : public Form {
         bool checked = false;
         bool enabled = true;
         bool visible = true;
-        bool marked = false;
 
         const std::vector<std::string>& lines() const { return shared ? shared->lines() : items; }
     };
@@ -120,14 +121,17 @@ class ControlModel : public Form {
     void setVisible(int id, bool visible) override;
     bool marked(int id) const override;
     void setMarked(int id, bool marked) override;
+    void clearMarks() override { marks_.clear(); }
     void setFocus(int id) override;
     // The control that has the focus; -1 before any has.
     int focus() const { return focus_; }
+    const std::set<int>& marks() const { return marks_; }
 
   private:
     Control* find(int id);
     const Control* find(int id) const;
     std::map<int, Control> controls_;
+    std::set<int> marks_;
     int focus_ = -1;
     bool strict_ = false;
 };

@@ -204,10 +204,9 @@ std::string FieldName(const DialogTemplate& dialog, int id) {
 }
 
 void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
+    form.clearMarks();
     for (const ControlTemplate& c : dialog.controls) {
-        if (c.id == kNoId) continue;
-        form.setMarked(c.id, false);
-        if (c.keepOnReset) continue;
+        if (c.id == kNoId || c.keepOnReset) continue;
         switch (c.kind) {
             case ControlKind::Edit:
             case ControlKind::FolderEdit:

@@ -35,8 +35,8 @@ void DeferredForm::Materialize(Form& widgets) {
         }
         widgets.setEnabled(id, c.enabled);
         widgets.setVisible(id, c.visible);
-        if (c.marked) widgets.setMarked(id, true);
     }
+    for (int id : model_.marks()) widgets.setMarked(id, true);
     if (model_.focus() >= 0) widgets.setFocus(model_.focus());
     active_ = &widgets;
 }

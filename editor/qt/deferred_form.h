@@ -38,6 +38,7 @@ class DeferredForm : public Form {
     void setVisible(int id, bool visible) override { active_->setVisible(id, visible); }
     bool marked(int id) const override { return active_->marked(id); }
     void setMarked(int id, bool marked) override { active_->setMarked(id, marked); }
+    void clearMarks() override { active_->clearMarks(); }
     void setFocus(int id) override { active_->setFocus(id); }
 
   private:

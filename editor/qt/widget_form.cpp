@@ -345,32 +345,35 @@ void WidgetForm::setVisible(int id, bool visible) {
     if (c->browse) c->browse->setVisible(visible);
 }
 
-namespace {
-constexpr const char* kMarkedProperty = "velaMarked";
-}  // namespace
-
 bool WidgetForm::marked(int id) const {
-    const BuiltControl* c = widget_.find(id);
-    return c && c->widget->property(kMarkedProperty).toBool();
+    return marked_.count(id) != 0;
 }
 
 void WidgetForm::setMarked(int id, bool marked) {
+    if ((marked_.count(id) != 0) == marked) return;
     BuiltControl* c = widget_.find(id);
-    if (!c || c->widget->property(kMarkedProperty).toBool() == marked) return;
+    if (!c) return;
     QWidget* w = c->widget;
-    w->setProperty(kMarkedProperty, marked);
-    w->setStyleSheet(marked ? QStringLiteral("border: 2px solid #d9363e;") : QString());
-    if (!marked) return;
-    // The mark goes with the user's first change to the field.
-    auto clear = [w] {
-        w->setProperty(kMarkedProperty, false);
+    auto clear = [this, id, w] {
+        marked_.erase(id);
         w->setStyleSheet(QString());
     };
+    if (!marked) {
+        clear();
+        return;
+    }
+    marked_.insert(id);
+    w->setStyleSheet(QStringLiteral("border: 2px solid #d9363e;"));
+    // The mark goes with the user's first change to the field.
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         QObject::connect(edit, &QLineEdit::textChanged, w, clear, Qt::SingleShotConnection);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QObject::connect(combo, &QComboBox::currentTextChanged, w, clear, Qt::SingleShotConnection);
     }
+}
+
+void WidgetForm::clearMarks() {
+    while (!marked_.empty()) setMarked(*marked_.begin(), false);
 }
 
 void WidgetForm::setFocus(int id) {

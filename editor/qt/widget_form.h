@@ -3,6 +3,8 @@
 // setting a control never reaches a page's handlers.
 #pragma once
 
+#include <set>
+
 #include "platform/form.h"
 
 namespace vela {
@@ -33,10 +35,12 @@ class WidgetForm : public Form {
     void setVisible(int id, bool visible) override;
     bool marked(int id) const override;
     void setMarked(int id, bool marked) override;
+    void clearMarks() override;
     void setFocus(int id) override;
 
   private:
     TemplateWidget& widget_;
+    std::set<int> marked_;
 };
 
 }  // namespace vela

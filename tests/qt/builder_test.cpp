@@ -579,6 +579,14 @@ void BuilderTest::escAndTheCloseBoxAskWhileThePageHasChanges() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     TemplateWidget& page = window.pageWidget(0);
     static_cast<QLineEdit*>(page.control(1006))->setText("Hall");
+    // A field marked by a refusal stands out until the user types into it.
+    Form& form = page.form();
+    form.setMarked(1007, true);
+    QVERIFY(form.marked(1007));
+    QVERIFY(!page.control(1007)->styleSheet().isEmpty());
+    QTest::keyClicks(page.control(1007), "x");
+    QVERIFY(!form.marked(1007));
+    QVERIFY(page.control(1007)->styleSheet().isEmpty());
 
     messages.answers = {false};
     QTest::keyClick(&window, Qt::Key_Escape);
