@@ -37,8 +37,10 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
             main += FillTemplate(" %s=\"%s\"", {attribute, tag});
             text += LocalizedRow(tag, XmlEscape(*value));
         }
-        // The typed intolerance is a number without its sign.
-        main += FillTemplate(" OtherGovernmentIntolerance=\"-%s\"", {XmlEscape(r.intolerance)});
+        // The intolerance is typed without its sign; one the modder typed anyway is the only one.
+        const std::string_view sign = r.intolerance.starts_with('-') ? "" : "-";
+        main +=
+            FillTemplate(" OtherGovernmentIntolerance=\"%s%s\"", {sign, XmlEscape(r.intolerance)});
         main += FillTemplate(" InfluencePointsPerTurn=\"%s\"", {XmlEscape(r.influencePoints)});
         main += FillTemplate(" InfluencePointsThreshold=\"%s\"", {XmlEscape(r.influenceThreshold)});
         main += FillTemplate(" InfluenceTokensPerThreshold=\"%s\"", {XmlEscape(r.envoys)});

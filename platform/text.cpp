@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,25 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     if (U_FAILURE(status)) return {};
     out.resize(static_cast<size_t>(n));
     return out;
+}
+
+std::vector<std::string> UnstorableCharacters(std::string_view utf8) {
+    std::vector<std::string> lost;
+    const bool hasNul = utf8.find('\0') != std::string_view::npos;
+    if (!hasNul && IsAscii(utf8)) return lost;
+    // The common case: the whole text comes back as it went in.
+    if (!hasNul && AnsiToUtf8(Utf8ToAnsi(utf8)) == utf8) return lost;
+    const std::u16string wide = Utf8ToUtf16(utf8);
+    for (std::size_t i = 0; i < wide.size();) {
+        std::size_t n = 1;
+        if (U16_IS_LEAD(wide[i]) && i + 1 < wide.size() && U16_IS_TRAIL(wide[i + 1])) n = 2;
+        const std::string one = Utf16ToUtf8(wide.substr(i, n));
+        i += n;
+        const bool kept = one != std::string_view("\0", 1) && AnsiToUtf8(Utf8ToAnsi(one)) == one &&
+                          one != "\xEF\xBF\xBD";
+        if (!kept && std::find(lost.begin(), lost.end(), one) == lost.end()) lost.push_back(one);
+    }
+    return lost;
 }
 
 std::string AnsiToUtf8(std::string_view bytes) {

@@ -3,12 +3,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vela {
 
 // UTF-8 -> code page 936. A character the code page cannot hold becomes '?'.
 // Invalid UTF-8 input is taken as U+FFFD, which becomes '?' as well.
 std::string Utf8ToAnsi(std::string_view utf8);
+
+// The characters of `utf8` that code page 936 cannot hold as they are, each once, in the order
+// they first appear: those that become '?', those a best-fit mapping would change, and NUL,
+// which ends a stored text. Each is UTF-8; a byte that is not UTF-8 is U+FFFD. Empty when the
+// text is stored exactly.
+std::vector<std::string> UnstorableCharacters(std::string_view utf8);
 
 // Code page 936 -> UTF-8. Every byte of `bytes` is converted (embedded zeros included);
 // bytes that are not valid 936 become U+FFFD. Never reads outside `bytes`.

@@ -13,8 +13,8 @@
 namespace vela {
 namespace {
 
-// Far more than five fields can hold; a larger file is no identity file.
-constexpr std::uintmax_t kLargestFile = 1 << 20;
+// Far more than anyone types into five fields; a larger file is no identity file.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{64} << 20;
 
 bool ValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

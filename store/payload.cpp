@@ -1,5 +1,6 @@
 #include "store/payload.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -28,13 +29,20 @@ void PayloadWriter::PutInt(std::int32_t value) {
 }
 
 void PayloadWriter::PutString(std::string_view utf8) {
-    const std::string ansi = Utf8ToAnsi(utf8);
-    // The stored text ends at its first NUL; the length counts the NUL.
-    const std::size_t textLength = std::min(ansi.size(), std::strlen(ansi.c_str()));
-    const std::int64_t n = static_cast<std::int64_t>(textLength) + 1;
+    std::string ansi = Utf8ToAnsi(utf8);
+    // A text that does not come back as it went in loses characters: the save names them.
+    if (ansi.find('\0') != std::string::npos || (ansi != utf8 && AnsiToUtf8(ansi) != utf8)) {
+        for (std::string& c : UnstorableCharacters(utf8))
+            if (std::find(lost_.begin(), lost_.end(), c) == lost_.end())
+                lost_.push_back(std::move(c));
+    }
+    // A NUL would end the stored text and drop the rest of it.
+    std::replace(ansi.begin(), ansi.end(), '\0', '?');
+    // The length counts the terminating NUL.
+    const std::int64_t n = static_cast<std::int64_t>(ansi.size()) + 1;
     if (!Fits(4 + n)) return;
     PutInt(static_cast<std::int32_t>(n));
-    Raw(ansi.data(), textLength);
+    Raw(ansi.data(), ansi.size());
     bytes_[static_cast<std::size_t>(position_)] = 0;
     ++position_;
 }

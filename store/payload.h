@@ -26,7 +26,8 @@ struct TraitLink {
 class PayloadWriter {
   public:
     void PutInt(std::int32_t value);
-    // Stores the text in code page 936 with its length (NUL included).
+    // Stores the text in code page 936 with its length (NUL included). A character the code page
+    // cannot hold, and a NUL inside the text, is stored as '?' and noted in lostCharacters().
     void PutString(std::string_view utf8);
     // Writes the pair only when value differs from the field's default.
     void PutTagged(std::int32_t tag, std::int32_t value, std::int32_t defaultValue);
@@ -37,6 +38,8 @@ class PayloadWriter {
     void EndTail();
 
     bool overflowed() const { return overflowed_; }
+    // The characters the stored texts could not hold (each stored as '?'), each once.
+    const std::vector<std::string>& lostCharacters() const { return lost_; }
     std::int32_t used() const { return position_; }
     const std::uint8_t* data() const { return bytes_.data(); }
 
@@ -48,6 +51,7 @@ class PayloadWriter {
     std::int32_t position_ = 0;
     std::int32_t tailStart_ = 0;
     bool overflowed_ = false;
+    std::vector<std::string> lost_;
 };
 
 // Reads a payload without ever looking at or past `used`. The first field that does not fit

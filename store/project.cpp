@@ -96,6 +96,28 @@ std::optional<CProject::Target> CProject::BeginRecord(RecordKind kind) {
     return std::nullopt;
 }
 
+namespace {
+
+// Names each character so that it can be seen: controls and NUL by their code point.
+std::string LostCharactersQuestion(const std::vector<std::string>& lost) {
+    std::string names;
+    for (const std::string& c : lost) {
+        if (!names.empty()) names += ' ';
+        const auto first = static_cast<unsigned char>(c[0]);
+        if (c.size() == 1 && (first < 0x20 || first == 0x7F)) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            names += "U+00";
+            names += kHex[first >> 4];
+            names += kHex[first & 0xF];
+        } else {
+            names += c;
+        }
+    }
+    return "以下字符无法存入工程文件，保存后将变为“?”：" + names + "\n仍要保存吗？";
+}
+
+}  // namespace
+
 bool CProject::SaveRecord(RecordKind kind, const std::function<void(PayloadWriter&)>& compose) {
     const KindSpec* spec = SpecOf(kinds_, kind);
     if (!spec) return false;
@@ -119,6 +141,9 @@ bool CProject::SaveRecord(RecordKind kind, const std::function<void(PayloadWrite
         messages_.Show(spec->overflow.caption, spec->overflow.text);
         return false;
     }
+    if (!writer.lostCharacters().empty() &&
+        !messages_.Ask(kAppCaption, LostCharactersQuestion(writer.lostCharacters())))
+        return false;
     // The file first: when it cannot take the record, memory stays as it was.
     if (file_ && !file_->WriteAt(static_cast<std::int64_t>(target->position) * kBlockSize,
                                  std::span<const std::uint8_t>(block->image))) {

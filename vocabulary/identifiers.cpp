@@ -31,7 +31,7 @@ constexpr IdentifierEntry kDistrictTypes[] = {
     {"DISTRICT_THEATER", "剧院广场"},
     {"DISTRICT_AQUEDUCT", "引水渠"},
     {"DISTRICT_INDUSTRIAL_ZONE", "工业区"},
-    {"DISTRICT_NEIGHBOURHOOD", "社区"},
+    {"DISTRICT_NEIGHBORHOOD", "社区"},
     {"DISTRICT_AERODROME", "机场"},
     {"DISTRICT_SPACEPORT", "航天区"},
     {"DISTRICT_MBANZA", "姆班扎"},

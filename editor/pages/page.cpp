@@ -48,6 +48,11 @@ ControlTemplate ControlTemplate::KeptOnReset() const {
     c.keepOnReset = true;
     return c;
 }
+ControlTemplate ControlTemplate::HiddenOnReset() const {
+    ControlTemplate c = Hidden();
+    c.resetHides = true;
+    return c;
+}
 ControlTemplate ControlTemplate::InGroup(int radioGroup) const {
     ControlTemplate c = *this;
     c.group = radioGroup;
@@ -207,6 +212,10 @@ void ResetToTemplate(const DialogTemplate& dialog, Form& form) {
     form.clearMarks();
     for (const ControlTemplate& c : dialog.controls) {
         if (c.id == kNoId || c.keepOnReset) continue;
+        if (c.resetHides) {
+            form.setVisible(c.id, false);
+            continue;
+        }
         switch (c.kind) {
             case ControlKind::Edit:
             case ControlKind::FolderEdit:

@@ -36,6 +36,7 @@ struct ControlTemplate {
     bool checked = false;  // a check box or radio button ticked at the start and after a reset
     bool defaultButton = false;
     bool keepOnReset = false;  // a reset leaves the control as it is
+    bool resetHides = false;   // a reset only hides the control; its contents stay
     int group = 0;             // radio buttons of one group exclude each other
     std::string_view tip;      // what the field is in the game's terms, shown on hovering
 
@@ -47,6 +48,8 @@ struct ControlTemplate {
     ControlTemplate Checked() const;
     ControlTemplate Default() const;
     ControlTemplate KeptOnReset() const;
+    // Hidden at the start; a reset hides it again and leaves its contents as they are.
+    ControlTemplate HiddenOnReset() const;
     ControlTemplate InGroup(int radioGroup) const;
     ControlTemplate Tip(std::string_view text) const;
 };
@@ -94,7 +97,8 @@ std::string FieldName(const DialogTemplate& dialog, int id);
 // Puts every control with an ID back into its template state: the initial text of an edit or
 // static text, the template's lines of a combo box the program does not fill from a list source
 // and its first line, the initial check, enabled and visible state; list boxes lose their
-// lines. Controls marked KeptOnReset stay as they are; every mark goes.
+// lines. Controls marked KeptOnReset stay as they are, those marked HiddenOnReset are only
+// hidden; every mark goes.
 void ResetToTemplate(const DialogTemplate& dialog, Form& form);
 
 enum class UserAction {

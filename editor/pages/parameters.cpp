@@ -30,8 +30,10 @@ std::vector<ControlTemplate> ParameterSlotTemplates(const SlotPlacement& p,
             ComboBox(slot.combo, p.comboX[column], p.comboY[row], p.comboWidth, p.comboHeight)
                 .Items(ArgumentFixedLines(index))
                 .Tip(kSlotTip);
-        controls.push_back(index > 0 ? label : label.Hidden());
-        controls.push_back(index > 0 ? combo : combo.Hidden());
+        // A slot the first layout leaves out keeps what the last type put in it: the type change
+        // and a later show rely on that.
+        controls.push_back(index > 0 ? label : label.HiddenOnReset());
+        controls.push_back(index > 0 ? combo : combo.HiddenOnReset());
     }
     return controls;
 }

@@ -24,6 +24,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "editor/qt/utf8.h"
 
@@ -39,6 +40,8 @@ constexpr int kWrappingLabelHeight = 16;
 
 // A combo box whose dropped list is made when it is first opened: most lists of a page never
 // are, and making one costs more than the rest of the box.
+constexpr int kNoLengthLimit = std::numeric_limits<int>::max();
+
 class TemplateCombo : public QComboBox {
   public:
     using QComboBox::QComboBox;
@@ -117,6 +120,8 @@ void TemplateWidget::Build() {
             case K::Edit:
             case K::FolderEdit: {
                 auto* edit = new QLineEdit(caption, this);
+                // Qt's default cuts a pasted text at 32,767 characters without a word.
+                edit->setMaxLength(kNoLengthLimit);
                 edit->setCursorPosition(0);
                 // Dropped files belong to the window, not to whichever edit is under the mouse.
                 edit->setAcceptDrops(false);
@@ -143,6 +148,7 @@ void TemplateWidget::Build() {
                     if (combo->completer())
                         combo->completer()->setCaseSensitivity(Qt::CaseSensitive);
                     combo->lineEdit()->setAcceptDrops(false);
+                    combo->lineEdit()->setMaxLength(kNoLengthLimit);
                 }
                 QStringList items;
                 for (std::string_view item : c.items) items.append(ToQString(item));

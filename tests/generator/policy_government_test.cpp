@@ -169,16 +169,23 @@ TEST_F(PolicyGovernmentTest, PoliciesAreRegisteredAndCanMakeEachOtherObsolete) {
         EXPECT_EQ(rows[s], "") << SectionBuffers::Name(s);
 }
 
-TEST_F(PolicyGovernmentTest, IntoleranceIsWrittenAfterAMinusAsTyped) {
+TEST_F(PolicyGovernmentTest, IntoleranceIsNegativeWithOneMinusWhetherTypedOrNot) {
     Click(1043);
     form().setText(1006, "G");
     form().setText(1007, "政");
     form().setText(1011, "-1");
     Click(1005);
-    EXPECT_NE(Rows()[Section::Governments].find(" OtherGovernmentIntolerance=\"--1\""),
-              std::string::npos);
-    EXPECT_NE(Rows()[Section::Governments].find(" BonusType=\"NO_GOVERNMENTBONUS\""),
-              std::string::npos);
+    Click(1043);
+    form().setText(1006, "H");
+    form().setText(1007, "政2");
+    form().setText(1011, "3");
+    Click(1005);
+    const std::string& rows = Rows()[Section::Governments];
+    EXPECT_NE(rows.find("\"GOVERNMENT_G\"", 0), std::string::npos);
+    EXPECT_NE(rows.find(" OtherGovernmentIntolerance=\"-1\""), std::string::npos);
+    EXPECT_NE(rows.find(" OtherGovernmentIntolerance=\"-3\""), std::string::npos);
+    EXPECT_EQ(rows.find("--"), std::string::npos);
+    EXPECT_NE(rows.find(" BonusType=\"NO_GOVERNMENTBONUS\""), std::string::npos);
     EXPECT_EQ(Rows()[Section::Government_SlotCounts], "");
 }
 

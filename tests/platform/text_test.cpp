@@ -30,6 +30,26 @@ TEST(TextTest, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToAnsi("\xFF"), "?");  // invalid UTF-8
 }
 
+TEST(TextTest, UnstorableCharactersNameEveryCharacterTheCodePageLoses) {
+    using Lost = std::vector<std::string>;
+    struct Case {
+        std::string utf8;
+        Lost lost;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Harbor2 ?", {}},
+        {"名称€", {}},
+        // Each once, in the order they first appear; the euro sign is kept.
+        {"\xF0\x9F\x98\x80한ħ€ä\xF0\x9F\x98\x80", {"\xF0\x9F\x98\x80", "한", "ħ", "ä"}},
+        {std::string("A\0B", 3), {std::string(1, '\0')}},
+        {"a\xFF"
+         "b",
+         {"\xEF\xBF\xBD"}},  // not UTF-8
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnstorableCharacters(c.utf8), c.lost) << c.utf8;
+}
+
 TEST(TextTest, InvalidCodePageBytesDecodeWithoutReadingPastThem) {
     // A lone lead byte at the end, bytes never valid in 936, a lead byte before a NUL.
     for (std::string bytes : {std::string("\x81"), std::string("\xFF\xFF"), std::string("a\x81"),

@@ -305,6 +305,14 @@ void BuilderTest::typedOverComboReportsNoSelection() {
         QCOMPARE(f.form().selection(20), c.selection);
     }
     QVERIFY(f.calls().empty());
+    // A long pasted text is kept whole, in a combo's edit field as in an edit.
+    const QString longText(40000, QLatin1Char('x'));
+    edit->setText(longText);
+    QCOMPARE(f.form().text(20).size(), std::size_t{40000});
+    auto* plain = qobject_cast<QLineEdit*>(f.widget.control(12));
+    QVERIFY(plain);
+    plain->setText(longText);
+    QCOMPARE(f.form().text(12).size(), std::size_t{40000});
 }
 
 void BuilderTest::formMatchesHeadlessModelAndRunsNoHandler() {

@@ -270,6 +270,29 @@ TEST_F(ProjectTest, OverflowRefusesTheSaveAndChangesNothing) {
     EXPECT_EQ(registries.Get(RegistryNamed("Building")).count(), entries);
 }
 
+TEST_F(ProjectTest, TextTheFileCannotHoldIsNamedAndSavedOnlyWhenTheModderAgrees) {
+    const std::string name("B\xF0\x9F\x98\x80\0C한", 10);
+    constexpr char kQuestion[] =
+        "以下字符无法存入工程文件，保存后将变为“?”：\xF0\x9F\x98\x80 U+0000 한\n仍要保存吗？";
+
+    messages.answers = {false};
+    EXPECT_FALSE(Save(name));
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0].second, kQuestion);
+    EXPECT_EQ(project->count(), 0);
+    EXPECT_TRUE(FileBytes().empty());
+
+    SaveAndCommit(name);
+    ASSERT_EQ(messages.questions.size(), 2u);
+    EXPECT_EQ(messages.questions[1].second, kQuestion);
+    // Nothing after the NUL is dropped: every lost character is one '?'.
+    EXPECT_EQ(CurrentName(), "B??C?");
+    // Text the file holds as it is asks nothing.
+    SaveAndCommit("名称€");
+    EXPECT_EQ(messages.questions.size(), 2u);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(ProjectTest, AFailedWriteLeavesMemoryAsItWas) {
     SaveAndCommit("A");
     // Let the file grow no further than its one block.
