@@ -259,7 +259,7 @@ TEST(ProjectFileTest, EveryStateAKillLeavesIsUndone) {
         {"delete, written, not cut", three, nine, join(join(first, nine), third)},
         {"delete, done but the journal", three, nine, join(first, nine)},
         {"put back, untouched", two, tail, two},
-        {"put back, first page", two, tail, join(join(first, nine), {})},
+        {"put back, first page", two, tail, join(first, nine)},
         {"put back, second page only", two, tail, join(join(first, second), nine)},
         {"put back, the length without the page", two, tail, join(two, zeros)},
         {"put back, done but the journal", two, tail, join(first, tail)},

@@ -64,6 +64,7 @@ Run RunProgram(const fs::path& program, const fs::path& folder,
         if (!out) ::_exit(126);
         if (bound && !GiveUpOverridingPermissions()) {
             std::printf("cannot give up the right to override permissions\n");
+            std::fflush(stdout);
             ::_exit(125);
         }
         std::vector<char*> argv;
@@ -120,9 +121,9 @@ void PlayCase(const fs::path& program, const std::string& name) {
     bool bound = false;
     if (fs::exists(dir / "read_only")) {
         std::istringstream names(ReadText(dir / "read_only"));
-        for (std::string name; std::getline(names, name);) {
-            if (name.empty()) continue;
-            fs::permissions(work / name, fs::perms(0444));
+        for (std::string file; std::getline(names, file);) {
+            if (file.empty()) continue;
+            fs::permissions(work / file, fs::perms(0444));
             bound = true;
         }
     }
