@@ -122,8 +122,8 @@ int CVelaDlg::Initialize() {
                                  tables));
     }
     ResetPages();
-    session_ =
-        std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_, projectPath_);
+    session_ = std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_,
+                                                projectPath_, &PayloadProblem);
     if (const int code = session_->Open(); code != 0) {
         Finish(code);
         return code;

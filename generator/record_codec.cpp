@@ -11,6 +11,12 @@ std::string RecordName(const KindSpec& spec, const RecordBlock& block) {
     return ReadLeadingNames(spec, block).name;
 }
 
+std::string PayloadProblem(const KindSpec& spec, const RecordBlock& block) {
+    if (spec.codec && !spec.codec->Reads(block)) return "内容读到已用长度之外，无法完整读出";
+    if (spec.traitTail && !PayloadReader(block).TailLinkSlots()) return "末尾的特性链接无法读出";
+    return {};
+}
+
 bool SavePageRecord(CProject& project, RecordKind kind, const Form& page, const PageState* state) {
     const KindSpec* spec = SpecOf(project.kinds(), kind);
     if (!spec || !spec->codec) return false;

@@ -43,6 +43,9 @@ class RecordCodec {
     // for kinds led by their name.
     virtual std::optional<std::string> Name(const RecordBlock& block) const = 0;
 
+    // Whether the fields read from the payload without running past its used length.
+    virtual bool Reads(const RecordBlock& block) const = 0;
+
     // For the tests every kind plugs into: a block (of kind 0) whose every field is away from its
     // default (seed 0, or another such record with seed 1), or the default record (seed -1).
     virtual RecordBlock Sample(int seed, const Registries& registries) const = 0;
@@ -80,6 +83,11 @@ class Codec final : public RecordCodec {
         if (!name_) return std::nullopt;
         return name_(Decode(block));
     }
+    bool Reads(const RecordBlock& block) const override {
+        PayloadReader reader(block);
+        layout_.Decode(reader);
+        return !reader.exhausted();
+    }
     RecordBlock Sample(int seed, const Registries& registries) const override {
         R record{};
         if (seed >= 0) layout_.Sample(record, seed);
@@ -109,6 +117,10 @@ class Codec final : public RecordCodec {
 // The save of a page that edits records of `kind`: its controls, and the state it keeps beside
 // them, composed by the kind's codec into the record the project stores (CProject::SaveRecord).
 bool SavePageRecord(CProject& project, RecordKind kind, const Form& page, const PageState* state);
+
+// What is wrong with the payload of a block of this kind, as its decoder finds it; empty when it
+// reads whole. For the project's check at start (ProjectSession's PayloadCheck).
+std::string PayloadProblem(const KindSpec& spec, const RecordBlock& block);
 
 // The name of a record for messages and for telling a saved record from a nameless block: what
 // its codec says, else its leading name.

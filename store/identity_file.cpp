@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/file.h"
 #include "platform/file_ops.h"
 
 namespace vela {
@@ -89,7 +90,9 @@ bool ValidKey(std::string_view key) {
 }  // namespace
 
 std::filesystem::path IdentityPath(const std::filesystem::path& projectPath) {
-    std::filesystem::path path = projectPath;
+    // Beside the real file, as its journal is: the same project reached through a symbolic link
+    // or from its own folder has one identity.
+    std::filesystem::path path = ProjectFile::RealPath(projectPath);
     path += ".identity";
     return path;
 }

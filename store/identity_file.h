@@ -14,7 +14,8 @@ namespace vela {
 // Keys and values in file order.
 using IdentityValues = std::vector<std::pair<std::string, std::string>>;
 
-// "vela.dat" -> "vela.dat.identity", in the same folder.
+// "vela.dat" -> "vela.dat.identity", in the same folder; when the project file is a symbolic
+// link, beside the file it leads to.
 std::filesystem::path IdentityPath(const std::filesystem::path& projectPath);
 
 enum class IdentityRead {

@@ -5,6 +5,7 @@
 #include <new>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 
 #include "platform/file.h"
@@ -69,6 +70,33 @@ std::unique_ptr<CProject> CProject::Assemble(KindTable kinds,
             RegisterRecord(*spec, *block, registries, project->traitLinks_);
     }
     return project;
+}
+
+std::vector<std::string> CProject::DamagedRecords(const PayloadCheck& check) const {
+    std::vector<std::string> damaged;
+    for (int i = 0; i < count(); ++i) {
+        const RecordBlock& b = block(i);
+        const KindSpec* spec = SpecOf(kinds_, b.kind());
+        std::string problems;
+        const auto note = [&](const std::string& problem) {
+            problems += (problems.empty() ? "" : "；") + problem;
+        };
+        if (!spec) note("记录类型 " + std::to_string(b.kind()) + " 不存在");
+        const bool usedFits = b.storedUsed() == b.used();
+        if (!usedFits) {
+            note("已用长度 " + std::to_string(b.storedUsed()) + " 不在 0～" +
+                 std::to_string(kPayloadCapacity) + " 之间");
+        }
+        if (b.index() != i) note("记录头中的序号 " + std::to_string(b.index()) + " 与位置不符");
+        if (spec && usedFits && check) {
+            if (const std::string problem = check(*spec, b); !problem.empty()) note(problem);
+        }
+        if (problems.empty()) continue;
+        std::string label = "第 " + std::to_string(i + 1) + " 条";
+        if (spec) label += "（" + std::string(spec->caption) + "）";
+        damaged.push_back(label + "：" + problems);
+    }
+    return damaged;
 }
 
 std::vector<TraitLink> CProject::ChainTraitLinks() const {

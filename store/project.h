@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "store/kinds.h"
@@ -20,6 +21,10 @@ class ProjectFile;
 class ProjectWindow;
 
 inline constexpr std::string_view kWriteFailedText = "写入工程文件失败！";
+
+// What a record's kind finds wrong with its payload when it decodes it (the upper layers know
+// the decoders); empty when the payload reads whole.
+using PayloadCheck = std::function<std::string(const KindSpec& spec, const RecordBlock& block)>;
 
 // A block of the chain: one a save made, which the chain owns, or one of the blocks loaded
 // together, which live in one allocation of the project's.
@@ -59,6 +64,11 @@ class CProject {
     // The block under the cursor (the last block at the end position); null when empty.
     const RecordBlock* current() const;
     const RecordBlock& block(int position) const { return *blocks_[static_cast<size_t>(position)]; }
+
+    // The damaged records of the chain, in chain order, each as "第 N 条（kind）：what is wrong":
+    // a kind outside the table, a used length outside the payload, an index that is not the
+    // record's position, a payload that `check` (may be empty) finds wrong.
+    std::vector<std::string> DamagedRecords(const PayloadCheck& check) const;
 
     const std::vector<TraitLink>& traitLinks() const { return traitLinks_; }
     std::vector<TraitLink>& traitLinks() { return traitLinks_; }

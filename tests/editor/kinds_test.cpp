@@ -75,6 +75,18 @@ TEST_P(KindKitTest, PayloadReadsBackAsWritten) {
     }
 }
 
+// What the start reports as damaged: a record as saved reads whole; one whose used length was cut
+// short makes the decoder run past it.
+TEST_P(KindKitTest, APayloadCutShortIsDamaged) {
+    for (int seed : kSeeds) {
+        RecordBlock block = Sample(seed);
+        EXPECT_EQ(PayloadProblem(spec(), block), "") << "seed " << seed;
+        ASSERT_GT(block.used(), 0);
+        block.setUsed(block.used() - 1);
+        EXPECT_NE(PayloadProblem(spec(), block), "") << "seed " << seed;
+    }
+}
+
 TEST_P(KindKitTest, ShownOnItsPageARecordSavesToTheSameBytes) {
     for (int seed : kSeeds) {
         const RecordBlock block = Sample(seed);

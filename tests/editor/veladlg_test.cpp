@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/kinds.h"
+#include "generator/record_codec.h"
 #include "tests/support/headless.h"
 
 namespace vela {
@@ -400,6 +402,26 @@ TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) 
     EXPECT_EQ(editor.texts()[1],
               "超出本软件所能容纳的建筑和奇观数量，请新建工程或手动添加！\n"
               "参考数据库中的这张表已有 1000 行，达到上限 1000。");
+}
+
+// The start reads every record with its kind's decoder and names the ones it cannot read whole,
+// while the chain keeps them all.
+TEST(MainWindowStartTest, ARecordItsDecoderCannotReadIsReportedAtStart) {
+    TempDir dir;
+    Registries registries;
+    testing::LoadTestReference(registries);
+    const RecordCodec& codec = *Kinds()[0].codec;
+    const RecordBlock whole = codec.Sample(0, registries);
+    RecordBlock cut = codec.Sample(1, registries);
+    cut.setIndex(1);
+    cut.setUsed(cut.used() - 3);
+    testing::WriteBytes(dir / "vela.dat", testing::FileOf({whole, cut}));
+    HeadlessEditor editor(dir.path());
+    ASSERT_EQ(editor.Initialize(), 0);
+    EXPECT_EQ(editor.texts(), std::vector<std::string>{
+                                  "工程文件中以下记录已损坏，已按原样保留（未删除，也未修改）：\n"
+                                  "第 2 条（建筑）：内容读到已用长度之外，无法完整读出"});
+    EXPECT_EQ(editor.dlg.project()->count(), 2);
 }
 
 TEST(MainWindowStartTest, UnreadableReferenceOrProjectEndsTheProgram) {

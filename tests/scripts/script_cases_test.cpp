@@ -1,16 +1,23 @@
 // Script cases: each folder under tests/data/scripts holds runs (run1.vela, run2.vela, ...) that
 // are played one after another in a fresh folder, as restarts of the program, and the files and
 // output they must produce (expected/files/..., expected/stdout.txt, expected/status.txt). The
-// reference database is the cases' shared reference.sql, or a case's own reference.sql, or the
-// one of references/ that the case's reference.name names, or the shared one followed by the
+// folder starts empty, or with the files under the case's given/; the files its read_only names
+// (one a line) are made read-only, and the program then runs without root's right to write them.
+// The reference database is the cases' shared reference.sql, or a case's own reference.sql, or
+// the one of references/ that the case's reference.name names, or the shared one followed by the
 // case's reference_more.sql.
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "tests/support/test_support.h"
 
@@ -29,15 +36,37 @@ struct Run {
     std::string out;
 };
 
-// Runs `program` in `folder` with its standard output captured.
+// Takes from this process, and from the programs it runs, root's right to write a file whose
+// permission bits forbid it; the files stay reachable, as root owns them. True when done, or
+// when the process is not root's.
+bool GiveUpOverridingPermissions() {
+    if (::geteuid() != 0) return true;
+    if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0) return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    const auto bit = ~(1u << CAP_DAC_OVERRIDE);
+    data[0].effective &= bit;
+    data[0].permitted &= bit;
+    data[0].inheritable &= bit;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs `program` in `folder` with its standard output captured; `bound` by permission bits
+// even when run by root.
 Run RunProgram(const fs::path& program, const fs::path& folder,
-               const std::vector<std::string>& args) {
+               const std::vector<std::string>& args, bool bound = false) {
     const fs::path outFile = folder.parent_path() / (folder.filename().string() + ".out");
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
         FILE* out = std::freopen(outFile.c_str(), "w", stdout);
         if (!out) ::_exit(126);
+        if (bound && !GiveUpOverridingPermissions()) {
+            std::printf("cannot give up the right to override permissions\n");
+            std::fflush(stdout);
+            ::_exit(125);
+        }
         std::vector<char*> argv;
         std::string name = program.string();
         argv.push_back(name.data());
@@ -88,11 +117,21 @@ void PlayCase(const fs::path& program, const std::string& name) {
     }
     const fs::path work = temp / "work";
     fs::create_directory(work);
+    if (fs::exists(dir / "given")) fs::copy(dir / "given", work, fs::copy_options::recursive);
+    bool bound = false;
+    if (fs::exists(dir / "read_only")) {
+        std::istringstream names(ReadText(dir / "read_only"));
+        for (std::string file; std::getline(names, file);) {
+            if (file.empty()) continue;
+            fs::permissions(work / file, fs::perms(0444));
+            bound = true;
+        }
+    }
     std::string out, statuses;
     for (int i = 1; fs::exists(dir / ("run" + std::to_string(i) + ".vela")); ++i) {
         const fs::path script = dir / ("run" + std::to_string(i) + ".vela");
-        const Run run =
-            RunProgram(program, work, {"--reference", reference.string(), "--script", script});
+        const Run run = RunProgram(program, work,
+                                   {"--reference", reference.string(), "--script", script}, bound);
         out += run.out;
         statuses += std::to_string(run.status) + "\n";
     }

@@ -219,6 +219,58 @@ TEST_P(AtomicCommandTest, AFailureThatCannotBeUndoneIsUndoneAtTheNextStart) {
     }
 }
 
+// Killed during a delete, the user copies a backup over vela.dat before the next start (cp keeps
+// the file's inode): the backup is left as it is, and the start says why the journal went unused.
+TEST(RestoredBackupTest, AJournalLeftByAKillIsNotUndoneOntoARestoredBackup) {
+    const struct {
+        const char* what;
+        std::vector<std::string> backup;
+    } backups[] = {
+        {"another project of the same length", {"P", "Q", "R", "S"}},
+        {"the same first records, others after", {"A", "B", "X", "Y"}},
+    };
+    for (const auto& backup : backups) {
+        TempDir dir;
+        const auto path = dir / "vela.dat";
+        Registries registries;
+        FakeWindow window;
+        window.onResetPages = [&] { testing::LoadTestReference(registries); };
+        RecordingMessageSink messages;
+        WriteBytes(path, ProjectOf({"A", "B", "C", "D"}));
+        for (int allowed : {4, 5}) {  // killed with the journal written; with the tail written
+            testing::LoadTestReference(registries);
+            ProjectSession session(Kinds(), registries, window, messages, path);
+            ASSERT_EQ(session.Open(), 0);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                write_faults::Arm(allowed, write_faults::Mode::Kill);
+                DeleteAt(1)(session);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << backup.what;
+            session.Close();
+            ASSERT_TRUE(std::filesystem::exists(ProjectFile::JournalPath(path)));
+
+            WriteBytes(path, ProjectOf(backup.backup));
+            testing::LoadTestReference(registries);
+            messages.messages.clear();
+            ProjectSession restarted(Kinds(), registries, window, messages, path);
+            ASSERT_EQ(restarted.Open(), 0);
+            EXPECT_EQ(ReadBytes(path), ProjectOf(backup.backup)) << backup.what;
+            EXPECT_EQ(restarted.project()->count(), 4);
+            ASSERT_EQ(messages.messages.size(), 1u) << backup.what;
+            EXPECT_EQ(messages.messages[0].second,
+                      "发现一个不属于当前工程文件的日志文件（上次中断的修改之后工程文件已被替换），"
+                      "未使用，已改名为 vela.dat.journal.unused；工程文件保持原样。");
+            EXPECT_FALSE(std::filesystem::exists(ProjectFile::JournalPath(path)));
+            restarted.Close();
+            WriteBytes(path, ProjectOf({"A", "B", "C", "D"}));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, AtomicCommandTest, ::testing::ValuesIn(kCommands),
                          [](const auto& info) {
                              std::string name = info.param.name;

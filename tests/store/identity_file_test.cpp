@@ -79,6 +79,20 @@ TEST(IdentityFileTest, AnythingElseIsDamagedAndGivesNothing) {
     EXPECT_EQ(values, (IdentityValues{{"future_field", "1"}}));
 }
 
+// A project file that is a link keeps its identity beside the file it leads to, as its journal:
+// opened through the link or from its own folder, the project has one identity.
+TEST(IdentityFileTest, ALinkedProjectKeepsItsIdentityBesideTheRealFile) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    std::filesystem::create_directory(dir / "link");
+    WriteText(dir / "real" / "vela.dat", "");
+    std::filesystem::create_symlink(dir / "real" / "vela.dat", dir / "link" / "vela.dat");
+    EXPECT_EQ(IdentityPath(dir / "link" / "vela.dat"),
+              std::filesystem::weakly_canonical(dir / "real" / "vela.dat.identity"));
+    EXPECT_EQ(IdentityPath(dir / "real" / "vela.dat"), dir / "real" / "vela.dat.identity");
+    EXPECT_EQ(IdentityPath("vela.dat"), "vela.dat.identity");
+}
+
 TEST(IdentityFileTest, AFailedWriteKeepsTheOldFile) {
     TempDir dir;
     const auto path = dir / "vela.dat.identity";

@@ -122,6 +122,103 @@ TEST_F(SessionTest, NewProjectEmptiesTheFileAndTheRegistries) {
     EXPECT_EQ(ReadBytes(path), FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"Z"})}));
 }
 
+// A file cut inside its last block loads its whole blocks and says so; the partial bytes stay
+// until a save at their place writes over them.
+TEST_F(SessionTest, APartialLastBlockIsToldAndLeftForTheNextSave) {
+    auto bytes = FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"A", "甲"}),
+                         MakeNamedBlock(KindOf("建筑"), 1, {"B", "乙"}),
+                         MakeNamedBlock(KindOf("建筑"), 2, {"C", "丙"})});
+    bytes.resize(bytes.size() + 100, 7);
+    WriteBytes(path, bytes);
+    ProjectSession session(Kinds(), registries, window, messages, path);
+    ASSERT_EQ(session.Open(), 0);
+    EXPECT_EQ(session.project()->count(), 3);
+    EXPECT_EQ(session.project()->cursor(), 3);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].second,
+              "工程文件末尾的第 4 条记录不完整（只有 100 字节），已忽略；前 3 条记录已载入。");
+    EXPECT_EQ(ReadBytes(path), bytes);
+
+    ASSERT_TRUE(
+        session.project()->SaveRecord(KindOf("建筑"), [](PayloadWriter& w) { w.PutString("D"); }));
+    EXPECT_EQ(std::filesystem::file_size(path), 4u * kBlockSize);
+}
+
+// Damaged records are named, with what is wrong, in one message; every one stays in the chain
+// and in the file as it was.
+TEST_F(SessionTest, DamagedRecordsAreToldAndKept) {
+    std::vector<RecordBlock> blocks;
+    for (int i = 0; i < 14; ++i)
+        blocks.push_back(MakeNamedBlock(KindOf("建筑"), i, {"B" + std::to_string(i), "名"}));
+    blocks[1].setKind(99);
+    blocks[2].setUsed(5000);
+    blocks[3].setIndex(7);
+    blocks[4].setUsed(3);  // the payload check finds this one
+    for (int i = 5; i < 13; ++i) blocks[static_cast<std::size_t>(i)].setKind(-1);
+    const auto bytes = FileOf(blocks);
+    WriteBytes(path, bytes);
+    ProjectSession session(Kinds(), registries, window, messages, path,
+                           [](const KindSpec& spec, const RecordBlock& block) {
+                               return block.used() < 8 ? std::string(spec.caption) + "读不出"
+                                                       : std::string();
+                           });
+    ASSERT_EQ(session.Open(), 0);
+    EXPECT_EQ(session.project()->count(), 14);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].second,
+              "工程文件中以下记录已损坏，已按原样保留（未删除，也未修改）：\n"
+              "第 2 条：记录类型 99 不存在\n"
+              "第 3 条（建筑）：已用长度 5000 不在 0～4084 之间\n"
+              "第 4 条（建筑）：记录头中的序号 7 与位置不符\n"
+              "第 5 条（建筑）：建筑读不出\n"
+              "第 6 条：记录类型 -1 不存在\n"
+              "第 7 条：记录类型 -1 不存在\n"
+              "第 8 条：记录类型 -1 不存在\n"
+              "第 9 条：记录类型 -1 不存在\n"
+              "第 10 条：记录类型 -1 不存在\n"
+              "第 11 条：记录类型 -1 不存在\n"
+              "等 12 条");
+    session.Close();
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+// A project that may not be written is opened for viewing and says so; each change is refused
+// with its reason and nothing is lost. Run as a user that root's rights do not cover.
+TEST_F(SessionTest, AReadOnlyProjectCanBeViewedAndEveryChangeSaysWhyNot) {
+    const auto bytes = FileOf({MakeNamedBlock(KindOf("建筑"), 0, {"X", "Y"}),
+                               MakeNamedBlock(KindOf("建筑"), 1, {"Z", "W"})});
+    WriteBytes(path, bytes);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+        ProjectSession session(Kinds(), registries, window, messages, path);
+        if (session.Open() != 0) return false;
+        CProject& project = *session.project();
+        const bool told =
+            messages.messages ==
+            std::vector<std::pair<std::string, std::string>>{
+                {"vela",
+                 "工程文件 vela.dat 是只读的，只能查看：保存、删除、撤销删除和新工程都不可用。"}};
+        const std::string refused = "写入工程文件失败！\n工程文件是只读的，无法写入。";
+        messages.messages.clear();
+        const bool saveRefused = !project.SaveRecord(KindOf("建筑"), [](PayloadWriter& w) {
+            w.PutString("V");
+        }) && messages.messages.back().second == refused;
+        project.Previous();
+        const bool deleteRefused = project.Remove() == 0 &&
+                                   messages.messages.back().second == refused &&
+                                   !project.CanUndoRemove();
+        const bool insertRefused =
+            project.Insert(project.block(0), 0) == 0 && messages.messages.back().second == refused;
+        const bool newRefused =
+            !session.NewProject() &&
+            messages.messages.back().second == "新建工程失败！\n工程文件是只读的，无法写入。";
+        return told && saveRefused && deleteRefused && insertRefused && newRefused &&
+               session.project()->count() == 2;
+    }));
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
 TEST_F(SessionTest, CloseReleasesEverything) {
     ProjectSession session(Kinds(), registries, window, messages, path);
     ASSERT_EQ(session.Open(), 0);
