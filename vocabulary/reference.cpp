@@ -26,6 +26,29 @@ std::string Seconds(std::chrono::milliseconds limit) {
     return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100);
 }
 
+// A read-only URI for a database file. Every byte outside the unreserved characters is
+// escaped, so that '?', '#' and '%' in a name stay part of the path.
+std::string ReadOnlyUri(const std::filesystem::path& path, bool immutable) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    const std::string name = (ec ? path : absolute).string();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = name.starts_with('/') ? "file://" : "file:";
+    for (const unsigned char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
 }  // namespace
 
 SqliteReference::SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits)
@@ -145,8 +168,16 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         }
         return FromSql(text.str(), error, name, limits);
     }
+    // Immutable: no locks and no -wal or -shm file, which a WAL database would otherwise leave
+    // beside it, and which a folder that cannot be written refuses. Changes that another
+    // program still holds in a -wal file are read the usual way instead, through the side
+    // files that are there already.
+    std::error_code walError;
+    const auto walSize = std::filesystem::file_size(name + "-wal", walError);
+    const bool pendingWal = !walError && walSize > 0;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(ReadOnlyUri(path, !pendingWal).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         error = "无法打开参考数据库 " + name + "：" + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);

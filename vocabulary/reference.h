@@ -37,7 +37,8 @@ struct ReferenceLimits {
 
 // SQLite: a database file opened read-only, or SQL text run into an in-memory database.
 // Rows are read in rowid order. Nothing it runs may touch another file: ATTACH, DETACH and
-// VACUUM are refused, and so is every write outside the in-memory main database.
+// VACUUM are refused, and so is every write outside the in-memory main database. A database
+// file gets no -wal or -shm file beside it.
 class SqliteReference : public ReferenceDatabase {
   public:
     ~SqliteReference() override;

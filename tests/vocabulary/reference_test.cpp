@@ -1,6 +1,7 @@
 #include "vocabulary/reference.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -202,6 +203,99 @@ TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
         quick));
     EXPECT_NE(error.find("endless.sql"), std::string::npos) << error;
     EXPECT_NE(error.find("0.2 秒"), std::string::npos) << error;
+}
+
+// Counts the files SQLite opens besides main database files while it is the default file system.
+class SideFileCount {
+  public:
+    SideFileCount() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "vela-side-file-count";
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SideFileCount() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    int opened() const { return opened_; }
+
+  private:
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
+        auto* self = static_cast<SideFileCount*>(vfs->pAppData);
+        if (!(flags & SQLITE_OPEN_MAIN_DB)) ++self->opened_;
+        return self->base_->xOpen(self->base_, name, file, flags, out);
+    }
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_;
+    int opened_ = 0;
+};
+
+// A database file is only read: a WAL database gets no -wal or -shm file beside it, so it reads
+// from a folder that cannot be written as well, and any name is taken as it stands.
+TEST(ReferenceTest, DatabaseFilesAreReadWithoutFilesBesideThem) {
+    TempDir dir;
+    for (const char* name : {"ref.db", "参考 数据库.db", "a?b#c%41.db", "100% done#1.db"}) {
+        const std::filesystem::path folder = dir / (std::string("in ") + name);
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path path = folder / name;
+        testing::MakeDatabaseFile("PRAGMA journal_mode = WAL;" + ReferenceSql(), path);
+        auto sideFiles = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path() != path) names.push_back(entry.path().filename().string());
+            return names;
+        };
+        ASSERT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        const SideFileCount opened;
+        std::string error;
+        auto db = SqliteReference::Open(path, error);
+        ASSERT_TRUE(db) << error;
+        Registries r;
+        ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+        EXPECT_EQ(r.Get(RegistryNamed("Building")).At(3)->type, "BUILDING_3");
+        EXPECT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        db.reset();
+        EXPECT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        EXPECT_EQ(opened.opened(), 0) << name;
+    }
+
+    // Root is not bound by permission bits, so the folder is read by a user that is.
+    const std::filesystem::path folder = dir / "read-only";
+    std::filesystem::create_directory(folder);
+    testing::MakeDatabaseFile("PRAGMA journal_mode = WAL;" + ReferenceSql(), folder / "ref.db");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        folder,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::replace);
+    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+        std::string error;
+        auto db = SqliteReference::Open(folder / "ref.db", error);
+        Registries r;
+        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
+    }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // Rows that a program holding the database open has not yet moved out of its -wal file.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "open.db").c_str(), &writer), SQLITE_OK);
+    const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" +
+                            ReferenceSql() +
+                            "INSERT INTO zhengce VALUES (4, 'ZHENGCE_4', 'zhengce名4');";
+    EXPECT_EQ(sqlite3_exec(writer, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string error;
+    auto db = SqliteReference::Open(dir / "open.db", error);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_TRUE(LoadReference(*db, r, error)) << error;
+    EXPECT_EQ(r.Get(RegistryNamed("Policy")).count(), 4);
+    db.reset();
+    sqlite3_close(writer);
 }
 
 TEST(ReferenceTest, TablesThatFillTheirRegistryAreNamed) {
