@@ -19,11 +19,55 @@ std::string QuoteIdentifier(std::string_view name) {
     return "[" + std::string(name) + "]";
 }
 
-// "5", or "0.2" for a limit below a second.
-std::string Seconds(std::chrono::milliseconds limit) {
-    const auto ms = limit.count();
-    if (ms % 1000 == 0) return std::to_string(ms / 1000);
-    return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100);
+// How often the progress handler is called, in virtual machine steps.
+constexpr int kStepsPerProgress = 1000;
+
+constexpr const char* kScriptTooLong = "运行超过工作量上限仍未结束，已中止";
+constexpr const char* kReadTooLong = "超过工作量上限仍未读完，已中止（也许是没有尽头的视图）";
+
+// SQLite's heap limit holds for the whole process; it is lowered only while a reference runs
+// or is read, to what SQLite holds already plus the allowance, and then put back.
+class HeapLimit {
+  public:
+    explicit HeapLimit(std::int64_t allowance)
+        : hard_(sqlite3_hard_heap_limit64(-1)), soft_(sqlite3_soft_heap_limit64(-1)) {
+        std::int64_t limit = sqlite3_memory_used() + allowance;
+        if (hard_ > 0) limit = std::min(limit, hard_);
+        sqlite3_hard_heap_limit64(limit);
+    }
+    ~HeapLimit() {
+        sqlite3_hard_heap_limit64(hard_);
+        sqlite3_soft_heap_limit64(soft_);
+    }
+    HeapLimit(const HeapLimit&) = delete;
+    HeapLimit& operator=(const HeapLimit&) = delete;
+
+  private:
+    std::int64_t hard_;
+    std::int64_t soft_;
+};
+
+// A read-only URI for a database file. Every byte outside the unreserved characters is
+// escaped, so that '?', '#' and '%' in a name stay part of the path.
+std::string ReadOnlyUri(const std::filesystem::path& path, bool immutable) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    const std::string name = (ec ? path : absolute).string();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = name.starts_with('/') ? "file://" : "file:";
+    for (const unsigned char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           c == '/';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
 }  // namespace
@@ -37,8 +81,9 @@ SqliteReference::~SqliteReference() {
 
 int SqliteReference::OnProgress(void* self) {
     auto* reference = static_cast<SqliteReference*>(self);
-    if (std::chrono::steady_clock::now() < reference->deadline_) return 0;
-    reference->timedOut_ = true;
+    reference->steps_ += kStepsPerProgress;
+    if (reference->steps_ <= reference->budget_) return 0;
+    reference->overBudget_ = true;
     return 1;
 }
 
@@ -93,8 +138,10 @@ int SqliteReference::Authorize(void* self, int action, const char* a, const char
             if (!db.empty() && db != "main") return refuse("只能写入内存中的主数据库");
             return SQLITE_OK;
         case SQLITE_PRAGMA:
-            // The only pragmas that name folders for files of their own.
-            if (name == "temp_store_directory" || name == "data_store_directory")
+            // The pragmas that name folders for files of their own, and the one that would let
+            // temporary data go to files.
+            if (name == "temp_store_directory" || name == "data_store_directory" ||
+                name == "temp_store")
                 return refuse("不允许 PRAGMA " + std::string(name));
             return SQLITE_OK;
         default:
@@ -112,15 +159,47 @@ bool SqliteReference::Guard() {
     if (sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &off) != SQLITE_OK ||
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) != SQLITE_OK)
         return false;
-    sqlite3_progress_handler(db_, 1000, &SqliteReference::OnProgress, this);
+    // Sorts, temporary tables and statement journals then stay under the heap limit instead of
+    // growing files on disk.
+    if (sqlite3_exec(db_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_progress_handler(db_, kStepsPerProgress, &SqliteReference::OnProgress, this);
     return sqlite3_set_authorizer(db_, &SqliteReference::Authorize, this) == SQLITE_OK;
 }
 
-std::string SqliteReference::Failure(const char* sqliteMessage) const {
-    if (timedOut_)
-        return "超过 " + Seconds(limits_.read) + " 秒仍未读完，已中止（也许是没有尽头的视图）";
+std::string SqliteReference::Failure(int rc) const {
+    if (overMemory_ || (rc & 0xff) == SQLITE_NOMEM)
+        return "内存超过 " + std::to_string(limits_.memory >> 20) + " MB，已中止";
     if (!refused_.empty()) return refused_;
-    return sqliteMessage ? sqliteMessage : "";
+    return sqlite3_errmsg(db_);
+}
+
+int SqliteReference::RunScript(const std::string& sql) {
+    steps_ = 0;
+    budget_ = limits_.script;
+    std::uint64_t spent = 0;
+    int rc = SQLITE_OK;
+    const HeapLimit heap(limits_.memory);
+    for (const char* next = sql.c_str(); rc == SQLITE_OK && *next;) {
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db_, next, -1, &stmt, &next);
+        if (rc != SQLITE_OK || !stmt) continue;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        }
+        // The handler sees only whole thousands of a statement's steps; the exact count of a
+        // finished one keeps many short statements from going uncounted.
+        spent +=
+            static_cast<std::uint64_t>(sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 0));
+        steps_ = spent;
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        if (spent > budget_) {
+            overBudget_ = true;
+            rc = SQLITE_INTERRUPT;
+        }
+        sqlite3_finalize(stmt);
+    }
+    budget_ = UINT64_MAX;
+    return rc;
 }
 
 std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::path& path,
@@ -145,8 +224,16 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         }
         return FromSql(text.str(), error, name, limits);
     }
+    // Immutable: no locks and no -wal or -shm file, which a WAL database would otherwise leave
+    // beside it, and which a folder that cannot be written refuses. Changes that another
+    // program still holds in a -wal file are read the usual way instead, through the side
+    // files that are there already.
+    std::error_code walError;
+    const auto walSize = std::filesystem::file_size(name + "-wal", walError);
+    const bool pendingWal = !walError && walSize > 0;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int rc = sqlite3_open_v2(ReadOnlyUri(path, !pendingWal).c_str(), &db,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
         error = "无法打开参考数据库 " + name + "：" + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
@@ -176,17 +263,10 @@ std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, 
         error = "无法创建内存数据库：" + std::string(sqlite3_errmsg(db));
         return nullptr;
     }
-    const std::string text(sql);
-    char* message = nullptr;
-    reference->deadline_ = std::chrono::steady_clock::now() + limits.script;
-    const int rc = sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message);
-    reference->deadline_ = std::chrono::steady_clock::time_point::max();
+    const int rc = reference->RunScript(std::string(sql));
     if (rc != SQLITE_OK) {
-        std::string reason = reference->timedOut_
-                                 ? "运行超过 " + Seconds(limits.script) + " 秒仍未结束，已中止"
-                                 : reference->Failure(message);
+        const std::string reason = reference->overBudget_ ? kScriptTooLong : reference->Failure(rc);
         error = "无法读取参考数据库 " + reference->description_ + "：" + reason;
-        sqlite3_free(message);
         return nullptr;
     }
     return reference;
@@ -227,44 +307,49 @@ bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::s
                                 std::vector<std::vector<std::string>>& rows, std::string& error) {
     rows.clear();
     refused_.clear();
-    timedOut_ = false;
+    overBudget_ = false;
+    overMemory_ = false;
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i) sql += ", ";
         sql += QuoteIdentifier(columns[i]);
     }
     sql += " FROM " + QuoteIdentifier(table) + " ORDER BY rowid";
+    const HeapLimit heap(limits_.memory);
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-        error = Failure(sqlite3_errmsg(db_));
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        error = Failure(rc);
         sqlite3_finalize(stmt);
         return false;
     }
-    deadline_ = std::chrono::steady_clock::now() + limits_.read;
-    int rc;
+    steps_ = 0;
+    budget_ = limits_.read;
+    // The rows are held outside SQLite's heap, so they are counted here.
+    std::int64_t held = 0;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<std::string> row;
         row.reserve(columns.size());
+        held += static_cast<std::int64_t>(sizeof(row) + columns.size() * sizeof(std::string));
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
             const unsigned char* text = sqlite3_column_text(stmt, c);
             row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+            held += static_cast<std::int64_t>(row.back().size());
         }
         rows.push_back(std::move(row));
-        // The progress handler runs only inside SQLite; rows that come quickly are counted here.
-        if (std::chrono::steady_clock::now() >= deadline_) {
-            timedOut_ = true;
-            rc = SQLITE_INTERRUPT;
+        if (held > limits_.memory) {
+            overMemory_ = true;
+            rc = SQLITE_NOMEM;
             break;
         }
     }
-    deadline_ = std::chrono::steady_clock::time_point::max();
+    budget_ = UINT64_MAX;
+    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
-        error = Failure(sqlite3_errmsg(db_));
-        sqlite3_finalize(stmt);
+        error = overBudget_ ? kReadTooLong : Failure(rc);
         rows.clear();
         return false;
     }
-    sqlite3_finalize(stmt);
     return true;
 }
 

@@ -1,7 +1,6 @@
 // The reference database: the target game's own content, read once into the registries.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,15 +28,22 @@ class ReferenceDatabase {
     virtual std::string Describe() const = 0;
 };
 
-// How long the reference database may take before it is given up.
+// How much work and memory the reference database may take before it is given up. Work is
+// counted in steps of SQLite's virtual machine, never in time, so a database gets the same
+// verdict on every run and every machine. The defaults leave about ten times what a reference
+// of 40,000 rows in every table needs.
 struct ReferenceLimits {
-    std::chrono::milliseconds read{5000};     // reading one table
-    std::chrono::milliseconds script{60000};  // running SQL text into memory
+    std::uint64_t read = 20'000'000;     // steps reading one table
+    std::uint64_t script = 100'000'000;  // steps running SQL text into memory, all statements
+    // Bytes SQLite may allocate beyond what it held before, while SQL text runs or a table is
+    // read; the rows read from one table count against it as well.
+    std::int64_t memory = std::int64_t{256} << 20;
 };
 
 // SQLite: a database file opened read-only, or SQL text run into an in-memory database.
 // Rows are read in rowid order. Nothing it runs may touch another file: ATTACH, DETACH and
-// VACUUM are refused, and so is every write outside the in-memory main database.
+// VACUUM are refused, and so is every write outside the in-memory main database; temporary
+// data stays in memory, and a database file gets no -wal or -shm file beside it.
 class SqliteReference : public ReferenceDatabase {
   public:
     ~SqliteReference() override;
@@ -62,18 +68,23 @@ class SqliteReference : public ReferenceDatabase {
     SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits);
     // Sets the guards on a new connection; false when SQLite refused one.
     bool Guard();
+    // Runs every statement of the text within the script budget.
+    int RunScript(const std::string& sql);
     static int OnProgress(void* self);
     static int Authorize(void* self, int action, const char* a, const char* b, const char* database,
                          const char* trigger);
-    // The reason of a failed statement: what was refused or ran too long, else SQLite's words.
-    std::string Failure(const char* sqliteMessage) const;
+    // The reason of a failed statement: what was refused or took too much memory, else SQLite's
+    // words. Running past the work budget is told by the caller, which knows what was running.
+    std::string Failure(int rc) const;
 
     ::sqlite3* db_;
     std::string description_;
     ReferenceLimits limits_;
-    std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+    std::uint64_t steps_ = 0;
+    std::uint64_t budget_ = UINT64_MAX;
     std::string refused_;
-    bool timedOut_ = false;
+    bool overBudget_ = false;
+    bool overMemory_ = false;
 };
 
 // Reads one reference table row by row: open, first, next, end test, the current row's values.

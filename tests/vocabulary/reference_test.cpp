@@ -1,6 +1,7 @@
 #include "vocabulary/reference.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -154,6 +155,7 @@ TEST(ReferenceTest, SqlTextCannotTouchOtherFiles) {
         {"CREATE TEMP TABLE t (a);", "主数据库"},
         {"CREATE TABLE temp.t (a);", "主数据库"},
         {"PRAGMA temp_store_directory = '" + dir.path().string() + "';", "PRAGMA"},
+        {"PRAGMA temp_store = FILE;", "PRAGMA temp_store"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -172,7 +174,7 @@ TEST(ReferenceTest, SqlTextCannotTouchOtherFiles) {
 }
 
 TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
-    const ReferenceLimits quick{std::chrono::milliseconds(200), std::chrono::milliseconds(200)};
+    const ReferenceLimits quick{.read = 200'000, .script = 200'000};
     const std::string endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
     std::string error;
     auto db =
@@ -183,7 +185,8 @@ TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
     Registries r;
     EXPECT_FALSE(LoadReference(*db, r, error));
     EXPECT_NE(error.find("[tech]"), std::string::npos) << error;
-    EXPECT_NE(error.find("0.2 秒"), std::string::npos) << error;
+    EXPECT_NE(error.find("工作量上限"), std::string::npos) << error;
+    EXPECT_NE(error.find("没有尽头的视图"), std::string::npos) << error;
 
     // An endless view behind an ORDER BY that must read it all first.
     error.clear();
@@ -194,6 +197,7 @@ TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
     ASSERT_TRUE(db) << error;
     EXPECT_FALSE(LoadReference(*db, r, error));
     EXPECT_NE(error.find("[unit]"), std::string::npos) << error;
+    EXPECT_NE(error.find("工作量上限"), std::string::npos) << error;
 
     // SQL text that does not end.
     error.clear();
@@ -201,7 +205,249 @@ TEST(ReferenceTest, ReadsThatDoNotEndAreStoppedWithTheTableNamed) {
         "CREATE TABLE t (a); " + endless + "INSERT INTO t SELECT i FROM n;", error, "endless.sql",
         quick));
     EXPECT_NE(error.find("endless.sql"), std::string::npos) << error;
-    EXPECT_NE(error.find("0.2 秒"), std::string::npos) << error;
+    EXPECT_NE(error.find("工作量上限"), std::string::npos) << error;
+}
+
+// Work is counted, not timed: the verdict on a given text depends on its budget alone.
+TEST(ReferenceTest, WorkIsCountedInStepsOfEveryStatement) {
+    std::string shortStatements = "CREATE TABLE t (a);";
+    for (int i = 0; i < 2000; ++i)
+        shortStatements += "INSERT INTO t VALUES (" + std::to_string(i) + ");";
+    const std::string oneLongStatement =
+        "CREATE TABLE t (a); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 20000) INSERT INTO t SELECT i FROM n;";
+    struct Case {
+        std::string sql;
+        std::uint64_t script;
+        bool loads;
+    };
+    // Each short statement stays below the progress handler's period, yet together they count.
+    const Case cases[] = {
+        {shortStatements, 5'000, false},
+        {shortStatements, 10'000'000, true},
+        {oneLongStatement, 50'000, false},
+        {oneLongStatement, 10'000'000, true},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const bool loaded =
+            SqliteReference::FromSql(c.sql, error, "work.sql",
+                                     ReferenceLimits{.script = c.script}) != nullptr;
+        EXPECT_EQ(loaded, c.loads) << c.script << " " << error;
+        if (!c.loads) EXPECT_NE(error.find("工作量上限"), std::string::npos) << error;
+    }
+
+    // Reading a table: a view of 20,000 rows.
+    const std::string view =
+        ReferenceSql() +
+        "DROP TABLE tech; CREATE VIEW tech AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+        "i + 1 FROM n WHERE i < 20000) SELECT i AS ID, 'T' || i AS type, 'x' AS loc FROM n;";
+    for (const std::uint64_t read : {50'000u, 10'000'000u}) {
+        std::string error;
+        auto db = SqliteReference::FromSql(view, error, "view.sql", ReferenceLimits{.read = read});
+        ASSERT_TRUE(db) << error;
+        Registries r;
+        EXPECT_EQ(LoadReference(*db, r, error), read > 50'000u) << read << " " << error;
+    }
+}
+
+// The growth a few lines of SQL can ask for, stopped by the memory allowance long before it
+// takes much; SQLite's process-wide heap limit is put back after.
+TEST(ReferenceTest, TextThatGrowsWithoutEndIsStoppedByTheMemoryLimit) {
+    const std::string rows =
+        "CREATE TABLE t (a); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+        "INSERT INTO t SELECT ";
+    const std::string endlessView =
+        "CREATE VIEW tech AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+        "SELECT i AS ID, ";
+    struct Case {
+        std::string script;  // run as SQL text
+        std::string view;    // or else the view [tech] read from it
+    };
+    const Case cases[] = {
+        {rows + "randomblob(100000) FROM n;", ""},
+        {rows + "zeroblob(500000) FROM n;", ""},
+        {rows + "printf('%.*c', 500000, 'x') FROM n;", ""},
+        {rows + "replace(printf('%.*c', 1000, 'x'), 'x', printf('%.*c', 500, 'y')) FROM n;", ""},
+        {"CREATE TABLE t AS WITH RECURSIVE g(s) AS (SELECT 'x' UNION ALL SELECT s || s FROM g "
+         "WHERE length(s) < 500000) SELECT a.s || b.s AS s FROM g a, g b, g c, g d;",
+         ""},
+        // A view is read in rowid order through a sort, which holds it all in memory since
+        // nothing may go to a temporary file.
+        {"", endlessView + "randomblob(100000) AS type, 'x' AS loc FROM n;"},
+    };
+    const ReferenceLimits small{.memory = std::int64_t{16} << 20};
+    for (const Case& c : cases) {
+        const std::int64_t before = sqlite3_memory_used();
+        sqlite3_memory_highwater(1);
+        std::string error;
+        if (!c.script.empty()) {
+            EXPECT_FALSE(SqliteReference::FromSql(c.script, error, "growth.sql", small))
+                << c.script;
+            EXPECT_NE(error.find("growth.sql"), std::string::npos) << error;
+        } else {
+            auto db = SqliteReference::FromSql(ReferenceSql() + "DROP TABLE tech;" + c.view, error,
+                                               "growth.sql", small);
+            ASSERT_TRUE(db) << error;
+            Registries r;
+            EXPECT_FALSE(LoadReference(*db, r, error)) << c.view;
+            EXPECT_NE(error.find("[tech]"), std::string::npos) << error;
+        }
+        EXPECT_NE(error.find("内存超过 16 MB，已中止"), std::string::npos) << error;
+        EXPECT_LE(sqlite3_memory_highwater(0) - before, std::int64_t{17} << 20) << error;
+        EXPECT_EQ(sqlite3_hard_heap_limit64(-1), 0);
+        EXPECT_EQ(sqlite3_soft_heap_limit64(-1), 0);
+    }
+    // The rows of a table in a file come one by one; the reader holds them.
+    TempDir dir;
+    testing::MakeDatabaseFile(ReferenceSql() +
+                                  "WITH RECURSIVE n(i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < 200) INSERT INTO tech SELECT i, printf('%.*c', "
+                                  "100000, 't'), 'x' FROM n;",
+                              dir / "big.db");
+    std::string error;
+    auto db = SqliteReference::Open(dir / "big.db", error, small);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_FALSE(LoadReference(*db, r, error));
+    EXPECT_NE(error.find("[tech]：内存超过 16 MB，已中止"), std::string::npos) << error;
+
+    // The default allowance holds too.
+    EXPECT_FALSE(SqliteReference::FromSql(rows + "randomblob(100000) FROM n;", error));
+    EXPECT_NE(error.find("内存超过 256 MB，已中止"), std::string::npos) << error;
+}
+
+// Counts the files SQLite opens besides main database files while it is the default file system.
+class SideFileCount {
+  public:
+    SideFileCount() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "vela-side-file-count";
+        vfs_.pAppData = this;
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~SideFileCount() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(base_, 1);
+    }
+    int opened() const { return opened_; }
+
+  private:
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
+        auto* self = static_cast<SideFileCount*>(vfs->pAppData);
+        if (!(flags & SQLITE_OPEN_MAIN_DB)) ++self->opened_;
+        return self->base_->xOpen(self->base_, name, file, flags, out);
+    }
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_;
+    int opened_ = 0;
+};
+
+TEST(ReferenceTest, SortsAndTemporaryTablesStayInMemory) {
+    const ReferenceLimits limits{.read = 3'000'000, .script = 3'000'000};
+    const std::string numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n";
+    // Megabytes to sort, more than SQLite keeps in memory unless told to.
+    for (const std::string& script : {
+             "CREATE TABLE t AS " + numbers +
+                 " WHERE i < 100000) SELECT DISTINCT printf('%050d', i) AS a FROM n;",
+             "CREATE TABLE t AS " + numbers +
+                 " WHERE i < 100000) SELECT printf('%050d', i) AS a FROM n ORDER BY 1 DESC;",
+         }) {
+        const SideFileCount files;
+        std::string error;
+        EXPECT_TRUE(SqliteReference::FromSql(script, error, "sort.sql", limits)) << error;
+        EXPECT_EQ(files.opened(), 0) << script;
+    }
+    const SideFileCount files;
+    std::string error;
+    auto db = SqliteReference::FromSql(
+        ReferenceSql() + "DROP TABLE tech; CREATE VIEW tech AS " + numbers +
+            ") SELECT i AS ID, printf('%050d', i) AS type, 'x' AS loc FROM n ORDER BY 2;",
+        error, "sort.sql", limits);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_FALSE(LoadReference(*db, r, error));
+    EXPECT_NE(error.find("工作量上限"), std::string::npos) << error;
+    EXPECT_EQ(files.opened(), 0);
+}
+
+// A database file is only read: a WAL database gets no -wal or -shm file beside it, so it reads
+// from a folder that cannot be written as well, and any name is taken as it stands.
+TEST(ReferenceTest, DatabaseFilesAreReadWithoutFilesBesideThem) {
+    TempDir dir;
+    for (const char* name : {"ref.db", "参考 数据库.db", "a?b#c%41.db", "100% done#1.db"}) {
+        const std::filesystem::path folder = dir / (std::string("in ") + name);
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path path = folder / name;
+        testing::MakeDatabaseFile("PRAGMA journal_mode = WAL;" + ReferenceSql(), path);
+        auto sideFiles = [&] {
+            std::vector<std::string> names;
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path() != path) names.push_back(entry.path().filename().string());
+            return names;
+        };
+        ASSERT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        const SideFileCount opened;
+        std::string error;
+        auto db = SqliteReference::Open(path, error);
+        ASSERT_TRUE(db) << error;
+        Registries r;
+        ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+        EXPECT_EQ(r.Get(RegistryNamed("Building")).At(3)->type, "BUILDING_3");
+        EXPECT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        db.reset();
+        EXPECT_EQ(sideFiles(), std::vector<std::string>{}) << name;
+        EXPECT_EQ(opened.opened(), 0) << name;
+    }
+
+    // Root is not bound by permission bits, so the folder is read by a user that is.
+    const std::filesystem::path folder = dir / "read-only";
+    std::filesystem::create_directory(folder);
+    testing::MakeDatabaseFile("PRAGMA journal_mode = WAL;" + ReferenceSql(), folder / "ref.db");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        folder,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::replace);
+    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+        std::string error;
+        auto db = SqliteReference::Open(folder / "ref.db", error);
+        Registries r;
+        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
+    }));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    // Rows that a program holding the database open has not yet moved out of its -wal file.
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "open.db").c_str(), &writer), SQLITE_OK);
+    const std::string sql = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;" +
+                            ReferenceSql() +
+                            "INSERT INTO zhengce VALUES (4, 'ZHENGCE_4', 'zhengce名4');";
+    EXPECT_EQ(sqlite3_exec(writer, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    std::string error;
+    auto db = SqliteReference::Open(dir / "open.db", error);
+    ASSERT_TRUE(db) << error;
+    Registries r;
+    EXPECT_TRUE(LoadReference(*db, r, error)) << error;
+    EXPECT_EQ(r.Get(RegistryNamed("Policy")).count(), 4);
+    db.reset();
+    sqlite3_close(writer);
+}
+
+// Far larger than the game's own tables: 40,000 rows in every table.
+TEST(ReferenceTest, LargeReferencesLoadWithinTheDefaultLimits) {
+    ReferenceSizes sizes;
+    for (const RegistryLine& line : kRegistryTable) sizes[line.table] = 40'000;
+    auto db = FromSql(ReferenceSql(sizes));
+    ASSERT_TRUE(db);
+    Registries r;
+    std::string error;
+    ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+    EXPECT_EQ(r.Get(CatalogueNamed("ModifierTypes")).size(), 40'000u);
 }
 
 TEST(ReferenceTest, TablesThatFillTheirRegistryAreNamed) {
