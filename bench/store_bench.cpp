@@ -1,4 +1,5 @@
-// Loading a large project and reading a reference database of the target game's size.
+// Loading (and checking) a large project and reading a reference database of the target game's
+// size.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -6,6 +7,7 @@
 #include <fstream>
 
 #include "editor/kinds.h"
+#include "generator/record_codec.h"
 #include "platform/file.h"
 #include "platform/messages.h"
 #include "store/project.h"
@@ -59,6 +61,8 @@ void BM_LoadProject5000(benchmark::State& state) {
         auto opened = ProjectFile::Open(dir / "vela.dat");
         state.ResumeTiming();
         auto project = CProject::Load(Kinds(), *opened.file, registries, messages);
+        // The start checks every record before the window shows.
+        benchmark::DoNotOptimize(project->DamagedRecords(PayloadProblem).size());
         benchmark::DoNotOptimize(project->count());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

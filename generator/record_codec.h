@@ -85,6 +85,7 @@ class Codec final : public RecordCodec {
     }
     bool Reads(const RecordBlock& block) const override {
         PayloadReader reader(block);
+        reader.SkipTexts();
         layout_.Decode(reader);
         return !reader.exhausted();
     }

@@ -99,6 +99,7 @@ std::string PayloadReader::GetString() {
     }
     const char* text = reinterpret_cast<const char*>(payload_ + position_ + 4);
     position_ += 4 + n;
+    if (skipTexts_) return {};
     const void* nul = std::memchr(text, 0, static_cast<std::size_t>(n));
     const std::size_t length = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - text)
                                    : static_cast<std::size_t>(n);

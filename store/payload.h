@@ -64,6 +64,9 @@ class PayloadReader {
 
     std::int32_t GetInt();
     std::string GetString();
+    // From now on strings are only stepped over, read as empty: for a check of the structure,
+    // which has no use for their text.
+    void SkipTexts() { skipTexts_ = true; }
     // The value of the next pair when it carries `tag`; otherwise the default, without moving.
     std::int32_t TakeTagged(std::int32_t tag, std::int32_t defaultValue);
 
@@ -82,6 +85,7 @@ class PayloadReader {
   private:
     const std::uint8_t* payload_;
     std::int32_t used_;
+    bool skipTexts_ = false;
     std::int32_t position_ = 0;
     bool exhausted_ = false;
 };
