@@ -16,6 +16,7 @@ void SectionBuffers::Clear() {
     playerItems.clear();
     localizedText.clear();
     for (auto& rows : written_) rows.clear();
+    writtenTexts_.clear();
     skippedInRecord_ = 0;
 }
 
@@ -24,6 +25,12 @@ void SectionBuffers::AddUnique(Section s, std::string row) {
     if (written_[i].count(row)) return;
     tables_[i] += row;
     written_[i].insert(std::move(row));
+}
+
+void SectionBuffers::AddUniqueText(std::string row) {
+    if (writtenTexts_.count(row)) return;
+    localizedText += row;
+    writtenTexts_.insert(std::move(row));
 }
 
 namespace {

@@ -183,6 +183,8 @@ class SectionBuffers {
     // Appends a whole row unless the same row stands in the table already: the game refuses a
     // file that repeats a key, as two civilizations sharing one unique building would.
     void AddUnique(Section s, std::string row);
+    // The same for a localisation row: two records naming one item write the same row.
+    void AddUniqueText(std::string row);
 
     // Lookups of stored positions that named nothing, counted per record.
     void BeginRecord() { skippedInRecord_ = 0; }
@@ -192,6 +194,7 @@ class SectionBuffers {
   private:
     std::array<std::string, kSectionCount> tables_;
     std::array<std::unordered_set<std::string>, kSectionCount> written_;
+    std::unordered_set<std::string> writtenTexts_;
     int skippedInRecord_ = 0;
 };
 
