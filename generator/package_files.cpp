@@ -18,25 +18,19 @@ namespace {
 
 constexpr std::size_t kSuffixLength = 6;
 
-// The names the package writer used before its temporary files had the prefix: "." + file name
-// + "." + six characters.
-constexpr std::string_view kOldStyleSuffixes[] = {".modinfo", "_zh_Hans_CN.xml",
-                                                  "_GameplayData.xml", "_ConfigData.xml"};
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
-bool IsTemporaryName(const std::string& name) {
-    if (name.size() == kTemporaryPrefix.size() + kSuffixLength &&
-        name.compare(0, kTemporaryPrefix.size(), kTemporaryPrefix) == 0)
-        return true;
-    if (name.size() < 1 + 1 + kSuffixLength + 1 || name[0] != '.' ||
-        name[name.size() - kSuffixLength - 1] != '.')
+// Only the names made here: the prefix and six letters or digits, as mkostemp and RandomSuffix
+// fill them in. A user's ".name_GameplayData.xml.backup" is no concern of ours.
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kSuffixLength ||
+        name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
         return false;
-    const std::string inner = name.substr(1, name.size() - kSuffixLength - 2);
-    for (std::string_view suffix : kOldStyleSuffixes) {
-        if (inner.size() > suffix.size() &&
-            inner.compare(inner.size() - suffix.size(), suffix.size(), suffix) == 0)
-            return true;
-    }
-    return false;
+    for (char c : name.substr(kTemporaryPrefix.size()))
+        if (!IsLetterOrDigit(c)) return false;
+    return true;
 }
 
 bool LockNoWait(int fd) {

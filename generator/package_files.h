@@ -8,8 +8,8 @@
 
 namespace vela {
 
-// Temporary files of ours: this prefix and six characters. Short, so that they fit whenever the
-// files they stand for do.
+// Temporary files of ours: this prefix and six letters or digits. Short, so that they fit
+// whenever the files they stand for do.
 inline constexpr std::string_view kTemporaryPrefix = ".vela-tmp-";
 
 struct PackageFile {

@@ -457,6 +457,24 @@ TEST_F(PackageCommitTest, TemporariesLeftByAKillGoWithTheNextGeneration) {
     EXPECT_TRUE(finished);
 }
 
+// Files that only look like temporaries of ours are the user's: a generation leaves them.
+TEST_F(PackageCommitTest, OnlyTemporariesOfOursAreRemoved) {
+    const std::string users[] = {
+        "DLC/MyMod/Data/.name_GameplayData.xml.backup",
+        "DLC/MyMod/.name.modinfo.orig12",
+        "DLC/MyMod/Data/.other_zh_Hans_CN.xml.abcdef",
+        "DLC/MyMod/Data/.MyMod_GameplayData.xml.a1b2c3",
+        "DLC/MyMod/.vela-tmp-ab.def",
+        "DLC/MyMod/.vela-tmp-abcdefg",
+    };
+    for (const std::string& name : users) testing::WriteBytes(dir / name, {'u'});
+    testing::WriteBytes(dir / "DLC/MyMod/Data/.vela-tmp-Ab12Cd", {'t'});
+    ASSERT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
+    auto files = FilesWithContent(dir.path());
+    for (const std::string& name : users) EXPECT_EQ(files.erase(name), 1u) << name;
+    EXPECT_TRUE(files == newPackage);
+}
+
 TEST_F(PackageTest, FoldersThatCannotBeUsedAreNamedWithTheirCause) {
     auto project = ProjectWithoutRows();
     testing::WriteBytes(dir / "DLC", {'x'});
