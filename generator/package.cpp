@@ -18,7 +18,8 @@ namespace {
 constexpr Uuid kModIdNamespace = {0x56, 0x91, 0xAA, 0xE6, 0x5A, 0x90, 0x4B, 0x17,
                                   0xA6, 0x6B, 0x43, 0xC5, 0x0A, 0x81, 0x7B, 0xCB};
 
-// %i is the mod id, %s the mod name.
+// %i is the mod id, %s the mod name; each %c takes the colours file's lines of its place when the
+// package has that file, and nothing otherwise.
 constexpr std::string_view kModInfoTemplate =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
     "<Mod id=\"%i\" version=\"1.0.1\">\r\n"
@@ -38,6 +39,7 @@ constexpr std::string_view kModInfoTemplate =
     "\t\t<UpdateText id=\"%s_Text\">\r\n"
     "\t\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
     "\t\t</UpdateText>\r\n"
+    "%c"
     "\t</InGameActions>\r\n"
     "\t<FrontEndActions>\r\n"
     "\t\t<UpdateDatabase id=\"%s_CONFIG_DATA\">\r\n"
@@ -46,13 +48,27 @@ constexpr std::string_view kModInfoTemplate =
     "\t\t<UpdateText id=\"%s_CONFIG_Text\">\r\n"
     "\t\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
     "\t\t</UpdateText>\r\n"
+    "%c"
     "\t</FrontEndActions>\r\n"
     "\t<Files>\r\n"
     "\t\t<File>Data/%s_GameplayData.xml</File>\r\n"
     "\t\t<File>Data/%s_ConfigData.xml</File>\r\n"
     "\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
+    "%c"
     "\t</Files>\r\n"
     "</Mod>\r\n";
+
+// The colours are read in game and at the front end, which shows a leader's colours too, as the
+// localisation is.
+constexpr std::string_view kModInfoColourLines[] = {
+    "\t\t<UpdateColors id=\"%s_Colors\">\r\n"
+    "\t\t\t<File>Data/%s_Colors.xml</File>\r\n"
+    "\t\t</UpdateColors>\r\n",
+    "\t\t<UpdateColors id=\"%s_CONFIG_Colors\">\r\n"
+    "\t\t\t<File>Data/%s_Colors.xml</File>\r\n"
+    "\t\t</UpdateColors>\r\n",
+    "\t\t<File>Data/%s_Colors.xml</File>\r\n",
+};
 
 constexpr std::string_view kPackageRows[] = {
     "\t\t<Replace Tag=\"LOC_%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
@@ -190,6 +206,17 @@ std::string ConfigText(const SectionBuffers& buffers) {
     return text;
 }
 
+std::string ColoursText(const SectionBuffers& buffers) {
+    std::string text(kGameInfoHead);
+    for (int t = 0; t < kColourTableCount; ++t) {
+        const auto table = static_cast<ColourTable>(t);
+        if (!buffers[table].empty())
+            AppendSection(text, SectionBuffers::Name(table), buffers[table]);
+    }
+    text += kGameInfoTail;
+    return text;
+}
+
 std::string PackageName(const ModIdentity& identity) {
     return identity.name.empty() ? std::string("DLC_name") : identity.name;
 }
@@ -226,18 +253,28 @@ std::string ModId(std::string_view name) {
     return UuidText(NameBasedUuid(kModIdNamespace, name));
 }
 
-std::string ModInfoText(std::string_view name) {
+std::string ModInfoText(std::string_view name, bool colours) {
+    std::string tpl;
+    std::size_t colourPlace = 0;
+    std::size_t start = 0;
+    for (std::size_t at; (at = kModInfoTemplate.find("%c", start)) != std::string_view::npos;
+         start = at + 2) {
+        tpl.append(kModInfoTemplate.substr(start, at - start));
+        if (colours) tpl.append(kModInfoColourLines[colourPlace]);
+        ++colourPlace;
+    }
+    tpl.append(kModInfoTemplate.substr(start));
+
     const std::string id = ModId(name);
     const std::string xmlName = XmlEscape(name);
     std::string out;
-    out.reserve(kModInfoTemplate.size() + id.size() + 15 * xmlName.size());
-    std::size_t start = 0;
-    for (std::size_t at; (at = kModInfoTemplate.find('%', start)) != std::string_view::npos;
-         start = at + 2) {
-        out.append(kModInfoTemplate.substr(start, at - start));
-        out.append(kModInfoTemplate[at + 1] == 'i' ? std::string_view(id) : xmlName);
+    out.reserve(tpl.size() + id.size() + 18 * xmlName.size());
+    start = 0;
+    for (std::size_t at; (at = tpl.find('%', start)) != std::string::npos; start = at + 2) {
+        out.append(tpl, start, at - start);
+        out.append(tpl[at + 1] == 'i' ? std::string_view(id) : xmlName);
     }
-    out.append(kModInfoTemplate.substr(start));
+    out.append(tpl, start);
     return out;
 }
 
@@ -295,13 +332,15 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
 
     PackageTexts& texts = package.texts;
     texts.modName = name;
-    texts.modInfo = ModInfoText(name);
+    const bool colours = buffers.HasColours();
+    texts.modInfo = ModInfoText(name, colours);
 
     texts.localisation = LocalisationText(buffers);
     texts.gameData = GameDataText(buffers);
     texts.config = ConfigText(buffers);
+    if (colours) texts.colours = ColoursText(buffers);
     // Every text went through XmlEscape; this keeps a file well-formed should one ever not.
-    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config})
+    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config, &texts.colours})
         ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
@@ -340,12 +379,14 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
     RemoveStaleTemporaries(modFolder);
     RemoveStaleTemporaries(dataFolder);
 
-    const PackageFile files[] = {
+    std::vector<PackageFile> files = {
         {modFolder / (name + ".modinfo"), texts.modInfo},
         {dataFolder / (name + "_zh_Hans_CN.xml"), texts.localisation},
         {dataFolder / (name + "_GameplayData.xml"), texts.gameData},
         {dataFolder / (name + "_ConfigData.xml"), texts.config},
     };
+    if (!texts.colours.empty())
+        files.push_back({dataFolder / (name + "_Colors.xml"), texts.colours});
     CommitFailure failure;
     if (!CommitPackageFiles(files, failure)) {
         result.code = GenerateResult::Failed;

@@ -34,6 +34,7 @@ class RowContext {
     std::string& players() { return out_.players; }
     std::string& playerItems() { return out_.playerItems; }
     void AddUnique(Section s, std::string row) { out_.AddUnique(s, std::move(row)); }
+    void AddUnique(ColourTable t, std::string row) { out_.AddUnique(t, std::move(row)); }
     const Registries& registries() const { return registries_; }
 
     // The type identifier (escaped for XML) of the registry entry a combo line stands for.

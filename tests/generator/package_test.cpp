@@ -8,8 +8,11 @@
 
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "editor/kinds.h"
+#include "generator/leader_record.h"
 #include "generator/package_files.h"
 #include "platform/messages.h"
 #include "platform/write_faults.h"
@@ -43,6 +46,21 @@ class PackageTest : public ::testing::Test {
                                        unknown,
                                    }),
                                    registries, messages, nullptr);
+    }
+
+    // A project with a leader, whose colours go to a file of their own.
+    std::unique_ptr<CProject> ProjectWithALeader() {
+        LeaderRecord leader;
+        leader.english = "Caesar";
+        leader.chinese = "凯撒";
+        leader.primaryColour = {"200", "30", "40", "128"};
+        leader.secondaryColour = {"10", "20", "250", "64"};
+        PrepareLeader(leader, registries);
+        return CProject::FromBytes(
+            Kinds(),
+            testing::FileOf({testing::MakeBlock(
+                KindOf("领袖"), 0, [&](PayloadWriter& w) { kLeaderLayout.Encode(leader, w); })}),
+            registries, messages, nullptr);
     }
 
     ModIdentity Identity() const {
@@ -101,7 +119,7 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
     const std::string actual = GameDataText(buffers);
     const std::vector<std::string> golden = SectionsOf(expected);
     const std::vector<std::string> written = SectionsOf(actual);
-    ASSERT_EQ(golden.size(), 68u);
+    ASSERT_EQ(golden.size(), 67u);
     EXPECT_EQ(written.size(), static_cast<std::size_t>(kSectionCount));
     EXPECT_EQ(actual.substr(0, actual.find("\t<")), expected.substr(0, expected.find("\t<")));
     EXPECT_EQ(actual.substr(actual.rfind("\r\n\r\n")), expected.substr(expected.rfind("\r\n\r\n")));
@@ -120,6 +138,81 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
     EXPECT_EQ(ConfigText(buffers),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<PlayerItems>\r\n"
               "\t\t<Row/>\r\n\t</PlayerItems>\r\n\r\n</GameInfo>\r\n");
+    // The colours have a file of their own, framed as the others.
+    EXPECT_FALSE(buffers.HasColours());
+    buffers[ColourTable::PlayerColors] = "\t\t<Row P=\"1\"/>\r\n";
+    buffers[ColourTable::Colors] = "\t\t<Row C=\"1\"/>\r\n";
+    EXPECT_TRUE(buffers.HasColours());
+    EXPECT_EQ(ColoursText(buffers),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<Colors>\r\n"
+              "\t\t<Row C=\"1\"/>\r\n\t</Colors>\r\n\r\n\t<PlayerColors>\r\n"
+              "\t\t<Row P=\"1\"/>\r\n\t</PlayerColors>\r\n\r\n</GameInfo>\r\n");
+    EXPECT_EQ(GameDataText(buffers).find("Row P="), std::string::npos);
+    EXPECT_EQ(GameDataText(buffers).find("Row C="), std::string::npos);
+}
+
+// The game reads player colours only from a file an UpdateColors action loads: a leader's colours
+// go there, in rows its colours database takes, and the description loads that file in game and
+// at the front end, beside the localisation.
+TEST_F(PackageTest, PlayerColoursHaveAFileOfTheirOwn) {
+    auto project = ProjectWithALeader();
+    ASSERT_EQ(Generate(*project, Identity()).code, GenerateResult::Written);
+    const auto data = dir / "DLC/MyMod/Data";
+    const std::string colours = ReadText(data / "MyMod_Colors.xml");
+    EXPECT_EQ(colours,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<Colors>\r\n"
+              "\t\t<Row>\r\n\t\t\t<Type>COLOR_PLAYER_LEADER_Caesar_PRIMARY</Type>\r\n"
+              "\t\t\t<Color>200,30,40,128</Color>\r\n\t\t</Row>\r\n"
+              "\t\t<Row>\r\n\t\t\t<Type>COLOR_PLAYER_LEADER_Caesar_SECONDARY</Type>\r\n"
+              "\t\t\t<Color>10,20,250,64</Color>\r\n\t\t</Row>\r\n\t</Colors>\r\n\r\n"
+              "\t<PlayerColors>\r\n\t\t<Row Type=\"LEADER_Caesar\" Usage=\"Unique\""
+              " PrimaryColor=\"COLOR_PLAYER_LEADER_Caesar_PRIMARY\""
+              " SecondaryColor=\"COLOR_PLAYER_LEADER_Caesar_SECONDARY\"/>\r\n"
+              "\t</PlayerColors>\r\n\r\n</GameInfo>\r\n");
+    EXPECT_EQ(ReadText(data / "MyMod_GameplayData.xml").find("COLOR_"), std::string::npos);
+
+    // The game's colours database: Colors (Type, Color) and PlayerColors, which has no text
+    // colour; a player's colours name Colors rows.
+    const std::set<std::string> playerColourColumns = {"Type",
+                                                       "Usage",
+                                                       "PrimaryColor",
+                                                       "SecondaryColor",
+                                                       "Alt1PrimaryColor",
+                                                       "Alt1SecondaryColor",
+                                                       "Alt2PrimaryColor",
+                                                       "Alt2SecondaryColor",
+                                                       "Alt3PrimaryColor",
+                                                       "Alt3SecondaryColor"};
+    std::set<std::string> colourTypes;
+    const std::regex type("<Type>([^<]*)</Type>");
+    for (std::sregex_iterator it(colours.begin(), colours.end(), type), end; it != end; ++it)
+        EXPECT_TRUE(colourTypes.insert((*it)[1]).second) << (*it)[1];
+    const std::string players = colours.substr(colours.find("<PlayerColors>"));
+    const std::regex attribute(" (\\w+)=\"([^\"]*)\"");
+    for (std::sregex_iterator it(players.begin(), players.end(), attribute), end; it != end; ++it) {
+        EXPECT_TRUE(playerColourColumns.count((*it)[1])) << (*it)[1];
+        if ((*it)[1].str().find("Color") != std::string::npos)
+            EXPECT_TRUE(colourTypes.count((*it)[2])) << (*it)[2];
+    }
+
+    const std::string modInfo = ReadText(dir / "DLC/MyMod/MyMod.modinfo");
+    EXPECT_EQ(modInfo, ModInfoText("MyMod", true));
+    const std::string added[] = {
+        "\t\t<UpdateColors id=\"MyMod_Colors\">\r\n\t\t\t<File>Data/MyMod_Colors.xml</File>\r\n"
+        "\t\t</UpdateColors>\r\n",
+        "\t\t<UpdateColors id=\"MyMod_CONFIG_Colors\">\r\n"
+        "\t\t\t<File>Data/MyMod_Colors.xml</File>\r\n\t\t</UpdateColors>\r\n",
+        "\t\t<File>Data/MyMod_Colors.xml</File>\r\n",
+    };
+    const std::string after[] = {"\t</InGameActions>", "\t</FrontEndActions>", "\t</Files>"};
+    std::string without = modInfo;
+    for (std::size_t i = 0; i < std::size(added); ++i) {
+        const std::size_t at = without.find(added[i] + after[i]);
+        ASSERT_NE(at, std::string::npos) << added[i];
+        without.erase(at, added[i].size());
+    }
+    // Nothing else differs from the description of a package without colours.
+    EXPECT_EQ(without, ModInfoText("MyMod"));
 }
 
 TEST_F(PackageTest, EmptyProjectWritesNothing) {
@@ -348,7 +441,9 @@ class PackageCommitTest : public PackageTest {
   protected:
     void SetUp() override {
         PackageTest::SetUp();
-        project = ProjectWithoutRows();
+        // The old package has four files; the new one a fifth, the colours, that was not there.
+        oldProject = ProjectWithoutRows();
+        project = ProjectWithALeader();
         oldIdentity = Identity();
         oldIdentity.author = "旧作者";
         newIdentity = Identity();
@@ -358,17 +453,20 @@ class PackageCommitTest : public PackageTest {
         newIdentity.root = elsewhere.path().string();
         EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
         newPackage = FilesWithContent(elsewhere.path());
+        EXPECT_EQ(newPackage.size(), 5u);
         newIdentity.root = dir.path().string();
         WriteOld();
     }
 
+    // The old package alone: a generation without colours leaves an earlier colours file be.
     void WriteOld() {
-        ASSERT_EQ(Generate(*project, oldIdentity).code, GenerateResult::Written);
+        std::filesystem::remove_all(dir / "DLC");
+        ASSERT_EQ(Generate(*oldProject, oldIdentity).code, GenerateResult::Written);
         oldPackage = FilesWithContent(dir.path());
         ASSERT_EQ(oldPackage.size(), 4u);
     }
 
-    std::unique_ptr<CProject> project;
+    std::unique_ptr<CProject> oldProject, project;
     ModIdentity oldIdentity, newIdentity;
     std::map<std::string, std::string> oldPackage, newPackage;
 };
