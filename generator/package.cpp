@@ -161,6 +161,64 @@ bool IsReservedDeviceName(std::string_view name) {
            number == "\u00B2" || number == "\u00B3";
 }
 
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+    return text;
+}
+
+// How the files stand when a generation stopped halfway: the lines after the first.
+std::string StateLines(const PackageState& state) {
+    std::string text = "已是新版本：" + JoinNames(state.replaced);
+    if (!state.old.empty()) text += "\n仍是旧版本：" + JoinNames(state.old);
+    if (!state.missing.empty()) text += "\n尚未写入：" + JoinNames(state.missing);
+    return text;
+}
+
+std::string CommitFailureText(const CommitFailure& failure) {
+    const std::string first = "生成失败：无法写入文件 " + failure.path.string();
+    if (failure.state.replaced.empty()) return WithCause(first + "，DLC保持原样。", failure.reason);
+    return WithCause(first + "，DLC只替换了一部分。",
+                     failure.reason + "\n" + StateLines(failure.state) + "\n" +
+                         (failure.resumable ? "下次生成或启动程序时将完成替换。"
+                                            : "下次生成或启动程序时将尽量恢复旧版本。"));
+}
+
+std::string RecoveryText(const Recovery& r, const std::filesystem::path& modFolder) {
+    const std::string dlc = "DLC（" + modFolder.string() + "）";
+    switch (r.outcome) {
+        case Recovery::None:
+            break;
+        case Recovery::Finished:
+            if (r.finished.empty())
+                return "上次生成在替换完文件后中断，文件都已是新版本：" + dlc +
+                       "是那次生成的完整新版本。";
+            return "上次生成在替换文件时中断，已完成替换：" + JoinNames(r.finished) + "。" + dlc +
+                   "现在是那次生成的完整新版本。";
+        case Recovery::Undone:
+            return "上次生成在替换文件时中断，其新文件已不全，无法完成替换" +
+                   (r.restored.empty() ? std::string()
+                                       : "，已恢复旧版本：" + JoinNames(r.restored)) +
+                   "。" + dlc + "与那次生成之前相同。";
+        case Recovery::Mixed: {
+            std::string text =
+                "上次生成在替换文件时中断，未能完成替换，也未能全部恢复：" + dlc + "新旧混杂。";
+            if (!r.finished.empty()) text += "\n已完成替换：" + JoinNames(r.finished);
+            if (!r.restored.empty()) text += "\n已恢复旧版本：" + JoinNames(r.restored);
+            text += "\n" + StateLines(r.state);
+            if (!r.reason.empty()) text += "\n" + r.reason;
+            text += r.journalKept ? "\n下次生成或启动程序时将再试一次。" : "\n请重新生成DLC。";
+            return text;
+        }
+        case Recovery::Damaged:
+            return WithCause("上次生成留下的记录文件 " + (modFolder / kJournalName).string() +
+                                 (r.journalKept ? " 已损坏，且无法删除" : " 已损坏，已删除") +
+                                 "；" + dlc + "的文件可能新旧混杂，请重新生成DLC。",
+                             r.reason);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool GenerateResult::HasWarning() const {
@@ -376,6 +434,23 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
             return result;
         }
     }
+    const PackageFolderLock lock(modFolder);
+    if (!lock.held() && lock.error() == EWOULDBLOCK) {
+        result.code = GenerateResult::Failed;
+        result.message =
+            "生成失败：另一个程序正在向 " + modFolder.string() + " 生成DLC，请稍后再试。";
+        return result;
+    }
+    const Recovery recovery = RecoverPackageFiles(modFolder);
+    if (recovery.outcome == Recovery::Mixed && recovery.journalKept) {
+        // What is left of it is tried again next time; a new package now would lose it.
+        result.code = GenerateResult::Failed;
+        result.message = WithCause(
+            "生成失败：" + modFolder.string() + " 中上次中断的生成未能处理完，本次未写入任何文件。",
+            RecoveryText(recovery, modFolder));
+        return result;
+    }
+    result.recovery = RecoveryText(recovery, modFolder);
     RemoveStaleTemporaries(modFolder);
     RemoveStaleTemporaries(dataFolder);
 
@@ -388,16 +463,28 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
     if (!texts.colours.empty())
         files.push_back({dataFolder / (name + "_Colors.xml"), texts.colours});
     CommitFailure failure;
-    if (!CommitPackageFiles(files, failure)) {
+    if (!CommitPackageFiles(modFolder, files, failure)) {
         result.code = GenerateResult::Failed;
-        result.message = WithCause(
-            "生成失败：无法写入文件 " + failure.path.string() + "，DLC保持原样。", failure.reason);
+        result.message = CommitFailureText(failure);
     }
     return result;
 }
 
 GenerateResult Generate(const CProject& project, const ModIdentity& identity) {
     return WritePackage(ComposePackage(project, identity), identity);
+}
+
+std::string RecoverPackage(const ModIdentity& identity) {
+    const std::string name = PackageName(identity);
+    if (identity.root.empty() || !ModNameProblem(name).empty()) return {};
+    const std::filesystem::path modFolder = std::filesystem::path(identity.root) / "DLC" / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(modFolder / kJournalName, ec)))
+        return {};
+    // Held by another copy of the program, the journal is that generation's, still running.
+    const PackageFolderLock lock(modFolder);
+    if (!lock.held() && lock.error() == EWOULDBLOCK) return {};
+    return RecoveryText(RecoverPackageFiles(modFolder), modFolder);
 }
 
 }  // namespace vela

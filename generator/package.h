@@ -25,6 +25,9 @@ struct GenerateResult {
     enum Code { Failed = -1, Empty = 0, Written = 1 };
     Code code = Empty;
     std::string message;  // Failed: what could not be done, with the path and the reason
+    // What became of an earlier generation that was cut off in the same folder, found and
+    // finished (or undone) before this one wrote anything; shown first.
+    std::string recovery;
     // Records that stored a position naming nothing; their attribute or row was left out.
     std::vector<std::string> skippedRecords;
     // Records of a kind with rows but without a name; they were left out whole.
@@ -83,6 +86,11 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
 GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity);
 // "生  成": composes the package, then writes it.
 GenerateResult Generate(const CProject& project, const ModIdentity& identity);
+
+// At the start: finishes (or undoes) a generation that was cut off while it replaced the files of
+// the package the identity names. What was done and how the package stands, for the user; empty
+// when nothing was cut off there.
+std::string RecoverPackage(const ModIdentity& identity);
 
 // A short description of a record for messages: its position, page and name.
 std::string RecordLabel(KindTable kinds, int position, const RecordBlock& block);
