@@ -128,6 +128,9 @@ int CVelaDlg::Initialize() {
         Finish(code);
         return code;
     }
+    // A generation the last run was killed in the middle of leaves its package half replaced.
+    if (const std::string done = RecoverPackage(ShownIdentity()); !done.empty())
+        messages_.Show(kAppCaption, done);
     SetCommandButtons();
     return 0;
 }
@@ -432,13 +435,18 @@ void CVelaDlg::OnNewProject() {
     }
 }
 
-void CVelaDlg::OnGenerate() {
+ModIdentity CVelaDlg::ShownIdentity() const {
     ModIdentity identity;
     identity.name = main_->text(kEditModName);
     identity.author = main_->text(kEditAuthor);
     identity.description = main_->text(kEditDescription);
     identity.chineseName = main_->text(kEditChineseName);
     identity.root = main_->text(kEditModRoot);
+    return identity;
+}
+
+void CVelaDlg::OnGenerate() {
+    const ModIdentity identity = ShownIdentity();
     const std::pair<int, const std::string*> fields[] = {
         {kEditModName, &identity.name},
         {kEditAuthor, &identity.author},
@@ -458,7 +466,10 @@ void CVelaDlg::OnGenerate() {
     }
     CProject* p = project();
     if (!p) return;
+    // Kept first: should the generation be cut off, the next start finds its package by it.
+    KeepIdentity();
     const GenerateResult result = Generate(*p, identity);
+    if (!result.recovery.empty()) messages_.Show(kAppCaption, result.recovery);
     switch (result.code) {
         case GenerateResult::Written:
             lastAction_ =

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editor/pages/page.h"
+#include "generator/package.h"
 #include "store/session.h"
 #include "store/window.h"
 #include "vocabulary/reference.h"
@@ -167,6 +168,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void MarkShown(int index);
     void NoteMove();
     std::string RecordName(const RecordBlock& block) const;
+    // The identity fields as they stand, as generation takes them.
+    ModIdentity ShownIdentity() const;
     void OnGenerate();
     void OnNewProject();
     void Finish(int code);

@@ -78,7 +78,7 @@ void WriteAiLine(RowContext& rows, std::string_view leaderType, const AiLine& li
 
 void WriteColour(RowContext& rows, std::string_view leaderType, std::string_view which,
                  const std::array<std::string, 4>& rgba) {
-    rows.AddUnique(Section::Colors,
+    rows.AddUnique(ColourTable::Colors,
                    FillTemplate("\t\t<Row>\r\n\t\t\t<Type>COLOR_PLAYER_%s_%s</"
                                 "Type>\r\n\t\t\t<Color>%s,%s,%s,%s</Color>\r\n"
                                 "\t\t</Row>\r\n",
@@ -182,11 +182,11 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
 
     WriteColour(rows, leader, "PRIMARY", l.primaryColour);
     WriteColour(rows, leader, "SECONDARY", l.secondaryColour);
-    rows.AddUnique(Section::PlayerColors,
+    // The colours database's PlayerColors has no text colour column.
+    rows.AddUnique(ColourTable::PlayerColors,
                    FillTemplate("\t\t<Row Type=\"%s\" Usage=\"Unique\""
                                 " PrimaryColor=\"COLOR_PLAYER_%s_PRIMARY\""
-                                " SecondaryColor=\"COLOR_PLAYER_%s_SECONDARY\""
-                                " TextColor=\"COLOR_PLAYER_WHITE_TEXT\"/>\r\n",
+                                " SecondaryColor=\"COLOR_PLAYER_%s_SECONDARY\"/>\r\n",
                                 {leader, leader, leader}));
 
     if (auto building = rows.Type(l.uniqueBuilding))

@@ -18,7 +18,8 @@ namespace {
 constexpr Uuid kModIdNamespace = {0x56, 0x91, 0xAA, 0xE6, 0x5A, 0x90, 0x4B, 0x17,
                                   0xA6, 0x6B, 0x43, 0xC5, 0x0A, 0x81, 0x7B, 0xCB};
 
-// %i is the mod id, %s the mod name.
+// %i is the mod id, %s the mod name; each %c takes the colours file's lines of its place when the
+// package has that file, and nothing otherwise.
 constexpr std::string_view kModInfoTemplate =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
     "<Mod id=\"%i\" version=\"1.0.1\">\r\n"
@@ -38,6 +39,7 @@ constexpr std::string_view kModInfoTemplate =
     "\t\t<UpdateText id=\"%s_Text\">\r\n"
     "\t\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
     "\t\t</UpdateText>\r\n"
+    "%c"
     "\t</InGameActions>\r\n"
     "\t<FrontEndActions>\r\n"
     "\t\t<UpdateDatabase id=\"%s_CONFIG_DATA\">\r\n"
@@ -46,13 +48,27 @@ constexpr std::string_view kModInfoTemplate =
     "\t\t<UpdateText id=\"%s_CONFIG_Text\">\r\n"
     "\t\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
     "\t\t</UpdateText>\r\n"
+    "%c"
     "\t</FrontEndActions>\r\n"
     "\t<Files>\r\n"
     "\t\t<File>Data/%s_GameplayData.xml</File>\r\n"
     "\t\t<File>Data/%s_ConfigData.xml</File>\r\n"
     "\t\t<File>Data/%s_zh_Hans_CN.xml</File>\r\n"
+    "%c"
     "\t</Files>\r\n"
     "</Mod>\r\n";
+
+// The colours are read in game and at the front end, which shows a leader's colours too, as the
+// localisation is.
+constexpr std::string_view kModInfoColourLines[] = {
+    "\t\t<UpdateColors id=\"%s_Colors\">\r\n"
+    "\t\t\t<File>Data/%s_Colors.xml</File>\r\n"
+    "\t\t</UpdateColors>\r\n",
+    "\t\t<UpdateColors id=\"%s_CONFIG_Colors\">\r\n"
+    "\t\t\t<File>Data/%s_Colors.xml</File>\r\n"
+    "\t\t</UpdateColors>\r\n",
+    "\t\t<File>Data/%s_Colors.xml</File>\r\n",
+};
 
 constexpr std::string_view kPackageRows[] = {
     "\t\t<Replace Tag=\"LOC_%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
@@ -145,6 +161,64 @@ bool IsReservedDeviceName(std::string_view name) {
            number == "\u00B2" || number == "\u00B3";
 }
 
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : "、") + name;
+    return text;
+}
+
+// How the files stand when a generation stopped halfway: the lines after the first.
+std::string StateLines(const PackageState& state) {
+    std::string text = "已是新版本：" + JoinNames(state.replaced);
+    if (!state.old.empty()) text += "\n仍是旧版本：" + JoinNames(state.old);
+    if (!state.missing.empty()) text += "\n尚未写入：" + JoinNames(state.missing);
+    return text;
+}
+
+std::string CommitFailureText(const CommitFailure& failure) {
+    const std::string first = "生成失败：无法写入文件 " + failure.path.string();
+    if (failure.state.replaced.empty()) return WithCause(first + "，DLC保持原样。", failure.reason);
+    return WithCause(first + "，DLC只替换了一部分。",
+                     failure.reason + "\n" + StateLines(failure.state) + "\n" +
+                         (failure.resumable ? "下次生成或启动程序时将完成替换。"
+                                            : "下次生成或启动程序时将尽量恢复旧版本。"));
+}
+
+std::string RecoveryText(const Recovery& r, const std::filesystem::path& modFolder) {
+    const std::string dlc = "DLC（" + modFolder.string() + "）";
+    switch (r.outcome) {
+        case Recovery::None:
+            break;
+        case Recovery::Finished:
+            if (r.finished.empty())
+                return "上次生成在替换完文件后中断，文件都已是新版本：" + dlc +
+                       "是那次生成的完整新版本。";
+            return "上次生成在替换文件时中断，已完成替换：" + JoinNames(r.finished) + "。" + dlc +
+                   "现在是那次生成的完整新版本。";
+        case Recovery::Undone:
+            return "上次生成在替换文件时中断，其新文件已不全，无法完成替换" +
+                   (r.restored.empty() ? std::string()
+                                       : "，已恢复旧版本：" + JoinNames(r.restored)) +
+                   "。" + dlc + "与那次生成之前相同。";
+        case Recovery::Mixed: {
+            std::string text =
+                "上次生成在替换文件时中断，未能完成替换，也未能全部恢复：" + dlc + "新旧混杂。";
+            if (!r.finished.empty()) text += "\n已完成替换：" + JoinNames(r.finished);
+            if (!r.restored.empty()) text += "\n已恢复旧版本：" + JoinNames(r.restored);
+            text += "\n" + StateLines(r.state);
+            if (!r.reason.empty()) text += "\n" + r.reason;
+            text += r.journalKept ? "\n下次生成或启动程序时将再试一次。" : "\n请重新生成DLC。";
+            return text;
+        }
+        case Recovery::Damaged:
+            return WithCause("上次生成留下的记录文件 " + (modFolder / kJournalName).string() +
+                                 (r.journalKept ? " 已损坏，且无法删除" : " 已损坏，已删除") +
+                                 "；" + dlc + "的文件可能新旧混杂，请重新生成DLC。",
+                             r.reason);
+    }
+    return {};
+}
+
 }  // namespace
 
 bool GenerateResult::HasWarning() const {
@@ -190,6 +264,17 @@ std::string ConfigText(const SectionBuffers& buffers) {
     return text;
 }
 
+std::string ColoursText(const SectionBuffers& buffers) {
+    std::string text(kGameInfoHead);
+    for (int t = 0; t < kColourTableCount; ++t) {
+        const auto table = static_cast<ColourTable>(t);
+        if (!buffers[table].empty())
+            AppendSection(text, SectionBuffers::Name(table), buffers[table]);
+    }
+    text += kGameInfoTail;
+    return text;
+}
+
 std::string PackageName(const ModIdentity& identity) {
     return identity.name.empty() ? std::string("DLC_name") : identity.name;
 }
@@ -226,18 +311,28 @@ std::string ModId(std::string_view name) {
     return UuidText(NameBasedUuid(kModIdNamespace, name));
 }
 
-std::string ModInfoText(std::string_view name) {
+std::string ModInfoText(std::string_view name, bool colours) {
+    std::string tpl;
+    std::size_t colourPlace = 0;
+    std::size_t start = 0;
+    for (std::size_t at; (at = kModInfoTemplate.find("%c", start)) != std::string_view::npos;
+         start = at + 2) {
+        tpl.append(kModInfoTemplate.substr(start, at - start));
+        if (colours) tpl.append(kModInfoColourLines[colourPlace]);
+        ++colourPlace;
+    }
+    tpl.append(kModInfoTemplate.substr(start));
+
     const std::string id = ModId(name);
     const std::string xmlName = XmlEscape(name);
     std::string out;
-    out.reserve(kModInfoTemplate.size() + id.size() + 15 * xmlName.size());
-    std::size_t start = 0;
-    for (std::size_t at; (at = kModInfoTemplate.find('%', start)) != std::string_view::npos;
-         start = at + 2) {
-        out.append(kModInfoTemplate.substr(start, at - start));
-        out.append(kModInfoTemplate[at + 1] == 'i' ? std::string_view(id) : xmlName);
+    out.reserve(tpl.size() + id.size() + 18 * xmlName.size());
+    start = 0;
+    for (std::size_t at; (at = tpl.find('%', start)) != std::string::npos; start = at + 2) {
+        out.append(tpl, start, at - start);
+        out.append(tpl[at + 1] == 'i' ? std::string_view(id) : xmlName);
     }
-    out.append(kModInfoTemplate.substr(start));
+    out.append(tpl, start);
     return out;
 }
 
@@ -295,13 +390,15 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
 
     PackageTexts& texts = package.texts;
     texts.modName = name;
-    texts.modInfo = ModInfoText(name);
+    const bool colours = buffers.HasColours();
+    texts.modInfo = ModInfoText(name, colours);
 
     texts.localisation = LocalisationText(buffers);
     texts.gameData = GameDataText(buffers);
     texts.config = ConfigText(buffers);
+    if (colours) texts.colours = ColoursText(buffers);
     // Every text went through XmlEscape; this keeps a file well-formed should one ever not.
-    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config})
+    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config, &texts.colours})
         ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
@@ -337,26 +434,57 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
             return result;
         }
     }
+    const PackageFolderLock lock(modFolder);
+    if (!lock.held() && lock.error() == EWOULDBLOCK) {
+        result.code = GenerateResult::Failed;
+        result.message =
+            "生成失败：另一个程序正在向 " + modFolder.string() + " 生成DLC，请稍后再试。";
+        return result;
+    }
+    const Recovery recovery = RecoverPackageFiles(modFolder);
+    if (recovery.outcome == Recovery::Mixed && recovery.journalKept) {
+        // What is left of it is tried again next time; a new package now would lose it.
+        result.code = GenerateResult::Failed;
+        result.message = WithCause(
+            "生成失败：" + modFolder.string() + " 中上次中断的生成未能处理完，本次未写入任何文件。",
+            RecoveryText(recovery, modFolder));
+        return result;
+    }
+    result.recovery = RecoveryText(recovery, modFolder);
     RemoveStaleTemporaries(modFolder);
     RemoveStaleTemporaries(dataFolder);
 
-    const PackageFile files[] = {
+    std::vector<PackageFile> files = {
         {modFolder / (name + ".modinfo"), texts.modInfo},
         {dataFolder / (name + "_zh_Hans_CN.xml"), texts.localisation},
         {dataFolder / (name + "_GameplayData.xml"), texts.gameData},
         {dataFolder / (name + "_ConfigData.xml"), texts.config},
     };
+    if (!texts.colours.empty())
+        files.push_back({dataFolder / (name + "_Colors.xml"), texts.colours});
     CommitFailure failure;
-    if (!CommitPackageFiles(files, failure)) {
+    if (!CommitPackageFiles(modFolder, files, failure)) {
         result.code = GenerateResult::Failed;
-        result.message = WithCause(
-            "生成失败：无法写入文件 " + failure.path.string() + "，DLC保持原样。", failure.reason);
+        result.message = CommitFailureText(failure);
     }
     return result;
 }
 
 GenerateResult Generate(const CProject& project, const ModIdentity& identity) {
     return WritePackage(ComposePackage(project, identity), identity);
+}
+
+std::string RecoverPackage(const ModIdentity& identity) {
+    const std::string name = PackageName(identity);
+    if (identity.root.empty() || !ModNameProblem(name).empty()) return {};
+    const std::filesystem::path modFolder = std::filesystem::path(identity.root) / "DLC" / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(modFolder / kJournalName, ec)))
+        return {};
+    // Held by another copy of the program, the journal is that generation's, still running.
+    const PackageFolderLock lock(modFolder);
+    if (!lock.held() && lock.error() == EWOULDBLOCK) return {};
+    return RecoveryText(RecoverPackageFiles(modFolder), modFolder);
 }
 
 }  // namespace vela

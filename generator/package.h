@@ -1,4 +1,4 @@
-// The mod package: folders, the mod description and the three data files around the rows.
+// The mod package: folders, the mod description and the data files around the rows.
 #pragma once
 
 #include <array>
@@ -25,6 +25,9 @@ struct GenerateResult {
     enum Code { Failed = -1, Empty = 0, Written = 1 };
     Code code = Empty;
     std::string message;  // Failed: what could not be done, with the path and the reason
+    // What became of an earlier generation that was cut off in the same folder, found and
+    // finished (or undone) before this one wrote anything; shown first.
+    std::string recovery;
     // Records that stored a position naming nothing; their attribute or row was left out.
     std::vector<std::string> skippedRecords;
     // Records of a kind with rows but without a name; they were left out whole.
@@ -35,19 +38,21 @@ struct GenerateResult {
     std::string WarningText() const;
 };
 
-// The four files of a package, as text, with their paths relative to the mod root folder.
+// The files of a package, as text, with their paths relative to the mod root folder.
 struct PackageTexts {
     std::string modName;  // the folder and file name N
     std::string modInfo;
     std::string localisation;
     std::string gameData;
     std::string config;
+    std::string colours;  // empty, and no file, when no record has a colour
 };
 
 // The file texts around the buffers' rows.
 std::string LocalisationText(const SectionBuffers& buffers);
 std::string GameDataText(const SectionBuffers& buffers);
 std::string ConfigText(const SectionBuffers& buffers);
+std::string ColoursText(const SectionBuffers& buffers);
 
 // The folder and file name of the package: the mod name, or "DLC_name" when it is empty.
 std::string PackageName(const ModIdentity& identity);
@@ -60,8 +65,9 @@ std::string ModNameProblem(std::string_view name);
 // name gives the same id everywhere; a renamed mod is another mod to the game.
 std::string ModId(std::string_view name);
 
-// The text of the mod description file for mod name `name` (as typed, not escaped for XML).
-std::string ModInfoText(std::string_view name);
+// The text of the mod description file for mod name `name` (as typed, not escaped for XML);
+// with `colours`, it loads the colours file too.
+std::string ModInfoText(std::string_view name, bool colours = false);
 
 // A package composed in memory: its rows and file texts, or why there are none.
 struct ComposedPackage {
@@ -75,11 +81,16 @@ struct ComposedPackage {
 
 // Composes the package of the records now in the project, without touching the disk.
 ComposedPackage ComposePackage(const CProject& project, const ModIdentity& identity);
-// Writes a composed package into the mod root folder `identity.root`: its folders, then its four
+// Writes a composed package into the mod root folder `identity.root`: its folders, then its
 // files replaced together. A package that was not composed is not written; its result stands.
 GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity);
 // "生  成": composes the package, then writes it.
 GenerateResult Generate(const CProject& project, const ModIdentity& identity);
+
+// At the start: finishes (or undoes) a generation that was cut off while it replaced the files of
+// the package the identity names. What was done and how the package stands, for the user; empty
+// when nothing was cut off there.
+std::string RecoverPackage(const ModIdentity& identity);
 
 // A short description of a record for messages: its position, page and name.
 std::string RecordLabel(KindTable kinds, int position, const RecordBlock& block);

@@ -5,38 +5,49 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <random>
 #include <set>
-#include <vector>
 
 #include "platform/file_ops.h"
+#include "platform/sha1.h"
 
 namespace vela {
 namespace {
 
 constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kJournalHeader = "vela-generation 1\n";
+// A journal names a handful of files; anything larger is no journal of ours.
+constexpr off_t kJournalLimit = 64 * 1024;
+// The one subfolder of the mod folder that holds files of the package.
+constexpr std::string_view kDataFolder = "Data";
 
-// The names the package writer used before its temporary files had the prefix: "." + file name
-// + "." + six characters.
-constexpr std::string_view kOldStyleSuffixes[] = {".modinfo", "_zh_Hans_CN.xml",
-                                                  "_GameplayData.xml", "_ConfigData.xml"};
+bool IsLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 
-bool IsTemporaryName(const std::string& name) {
-    if (name.size() == kTemporaryPrefix.size() + kSuffixLength &&
-        name.compare(0, kTemporaryPrefix.size(), kTemporaryPrefix) == 0)
-        return true;
-    if (name.size() < 1 + 1 + kSuffixLength + 1 || name[0] != '.' ||
-        name[name.size() - kSuffixLength - 1] != '.')
+// Only the names made here: the prefix and six letters or digits, as mkostemp and RandomSuffix
+// fill them in. A user's ".name_GameplayData.xml.backup" is no concern of ours.
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kSuffixLength ||
+        name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
         return false;
-    const std::string inner = name.substr(1, name.size() - kSuffixLength - 2);
-    for (std::string_view suffix : kOldStyleSuffixes) {
-        if (inner.size() > suffix.size() &&
-            inner.compare(inner.size() - suffix.size(), suffix.size(), suffix) == 0)
-            return true;
-    }
-    return false;
+    for (char c : name.substr(kTemporaryPrefix.size()))
+        if (!IsLetterOrDigit(c)) return false;
+    return true;
+}
+
+// A file of the package as a journal names it: "N.modinfo" or "Data/N_....xml", nothing that
+// leads out of the mod folder and none of our own names.
+bool IsTargetName(std::string_view name) {
+    if (name == kDataFolder) return false;
+    if (name.substr(0, kDataFolder.size() + 1) == std::string(kDataFolder) + "/")
+        name.remove_prefix(kDataFolder.size() + 1);
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0\t\n", 4)) == std::string_view::npos &&
+           !IsTemporaryName(name) && name != kJournalName;
 }
 
 bool LockNoWait(int fd) {
@@ -45,6 +56,58 @@ bool LockNoWait(int fd) {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     return rc == 0;
+}
+
+int OpenForReading(const std::filesystem::path& path, int flags = 0) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+// The whole content of a regular file of at most `limit` bytes; false with errno set otherwise.
+bool ReadFile(const std::filesystem::path& path, std::string& content, off_t limit) {
+    const int fd = OpenForReading(path, O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && (!S_ISREG(st.st_mode) || st.st_size > limit)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EFBIG;
+        ok = false;
+    }
+    if (ok) {
+        content.resize(static_cast<std::size_t>(st.st_size));
+        ok = fileops::ReadExactly(fd, reinterpret_cast<std::uint8_t*>(content.data()),
+                                  content.size(), 0);
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return ok;
+}
+
+std::string Digest(std::string_view bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t b : Sha1(bytes)) {
+        text += kHex[b >> 4];
+        text += kHex[b & 15];
+    }
+    return text;
+}
+
+// The digest of a file's content; nothing when it cannot be read.
+std::optional<std::string> FileDigest(const std::filesystem::path& path) {
+    std::string content;
+    // A package file is text of a few megabytes at most.
+    if (!ReadFile(path, content, off_t{1} << 30)) return std::nullopt;
+    return Digest(content);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::string RandomSuffix() {
@@ -61,20 +124,28 @@ std::string RandomSuffix() {
 // while the renames run.
 struct Staged {
     std::filesystem::path target;
+    std::string name;  // under the mod folder
     std::filesystem::path temporary;
-    int fd = -1;  // held, and locked, until the end
+    std::string digest;  // of the new content
+    int fd = -1;         // held, and locked, until the end
     std::optional<std::filesystem::path> backup;
     bool existed = false;
     bool renamed = false;
 };
 
+void Close(std::vector<Staged>& staged) {
+    for (Staged& s : staged) {
+        if (s.fd >= 0) ::close(s.fd);
+        s.fd = -1;
+    }
+}
+
 void Discard(std::vector<Staged>& staged) {
     for (Staged& s : staged) {
         if (!s.renamed && !s.temporary.empty()) (void)fileops::Remove(s.temporary);
         if (s.backup) (void)fileops::Remove(*s.backup);
-        if (s.fd >= 0) ::close(s.fd);
-        s.fd = -1;
     }
+    Close(staged);
 }
 
 bool Stage(Staged& s, std::string_view content, std::string& reason) {
@@ -85,6 +156,7 @@ bool Stage(Staged& s, std::string_view content, std::string& reason) {
         return false;
     }
     s.temporary = pattern;
+    s.digest = Digest(content);
     // Locked, so that a stale-file sweep by another copy of the program passes it by.
     (void)LockNoWait(s.fd);
     if (::fchmod(s.fd, 0644) != 0 || !fileops::WriteAll(s.fd, content) || !fileops::Sync(s.fd)) {
@@ -125,41 +197,136 @@ bool PutBack(std::vector<Staged>& staged) {
     bool all = true;
     for (Staged& s : staged) {
         if (!s.renamed) continue;
-        if (s.backup) {
-            if (fileops::Rename(*s.backup, s.target)) {
-                s.backup.reset();
-            } else {
-                all = false;
-            }
-        } else if (!s.existed) {
-            (void)fileops::Remove(s.target);
+        if (s.backup ? fileops::Rename(*s.backup, s.target) : fileops::Remove(s.target)) {
+            s.backup.reset();
+            s.renamed = false;
+            s.temporary.clear();
         } else {
             all = false;
         }
-        s.renamed = false;
-        s.temporary.clear();
     }
     return all;
 }
 
+// One line a file: target, temporary, second name of the old file (or nothing), whether the
+// target existed, the new content's digest.
+std::string JournalText(const std::vector<Staged>& staged) {
+    std::string text(kJournalHeader);
+    for (const Staged& s : staged) {
+        text += s.name + '\t' + s.temporary.filename().string() + '\t' +
+                (s.backup ? s.backup->filename().string() : std::string()) + '\t' +
+                (s.existed ? '1' : '0') + '\t' + s.digest + '\n';
+    }
+    return text;
+}
+
+struct JournalEntry {
+    std::string target;
+    std::string temporary;
+    std::string backup;
+    bool existed = false;
+    std::string digest;
+};
+
+std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
+    if (text.substr(0, kJournalHeader.size()) != kJournalHeader) return std::nullopt;
+    text.remove_prefix(kJournalHeader.size());
+    std::vector<JournalEntry> entries;
+    std::set<std::string> targets;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        std::string_view fields[5];
+        for (int i = 0; i < 5; ++i) {
+            const std::size_t tab = line.find('\t');
+            if ((tab == std::string_view::npos) != (i == 4)) return std::nullopt;
+            fields[i] = line.substr(0, tab);
+            line = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+        }
+        JournalEntry e{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
+                       fields[3] == "1", std::string(fields[4])};
+        const bool digestOk = e.digest.size() == 40 &&
+                              e.digest.find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (!IsTargetName(e.target) || !IsTemporaryName(e.temporary) ||
+            (!e.backup.empty() && !IsTemporaryName(e.backup)) ||
+            (fields[3] != "0" && fields[3] != "1") || !digestOk || !targets.insert(e.target).second)
+            return std::nullopt;
+        entries.push_back(std::move(e));
+    }
+    if (entries.empty()) return std::nullopt;
+    return entries;
+}
+
+// Writes the journal through a temporary, so that it is there whole or not at all.
+bool WriteJournal(const std::filesystem::path& folder, std::string_view text, std::string& reason) {
+    std::string pattern = (folder / kTemporaryPrefix).string() + "XXXXXX";
+    const int fd = fileops::CreateUnique(pattern);
+    if (fd < 0) {
+        reason = fileops::SystemReason(errno);
+        return false;
+    }
+    const bool written =
+        ::fchmod(fd, 0644) == 0 && fileops::WriteAll(fd, text) && fileops::Sync(fd);
+    int error = errno;
+    ::close(fd);
+    const std::filesystem::path journal = folder / kJournalName;
+    if (written && fileops::Rename(pattern, journal)) {
+        if (fileops::SyncFolder(folder)) return true;
+        error = errno;
+        (void)fileops::Remove(journal);
+    } else {
+        if (written) error = errno;
+        (void)fileops::Remove(pattern);
+    }
+    reason = fileops::SystemReason(error);
+    return false;
+}
+
+void Fail(CommitFailure& failure, std::filesystem::path path, std::string reason) {
+    failure.path = std::move(path);
+    failure.reason = std::move(reason);
+}
+
 }  // namespace
 
-bool CommitPackageFiles(std::span<const PackageFile> files, CommitFailure& failure) {
+PackageFolderLock::PackageFolderLock(const std::filesystem::path& folder) {
+    fd_ = OpenForReading(folder, O_DIRECTORY);
+    if (fd_ < 0) {
+        error_ = errno;
+        return;
+    }
+    held_ = LockNoWait(fd_);
+    if (!held_) error_ = errno;
+}
+
+PackageFolderLock::~PackageFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const PackageFile> files,
+                        CommitFailure& failure) {
     std::vector<Staged> staged(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         staged[i].target = files[i].path;
+        staged[i].name = files[i].path.lexically_relative(folder).generic_string();
+        if (!IsTargetName(staged[i].name)) {
+            Fail(failure, files[i].path, fileops::SystemReason(EINVAL));
+            return false;
+        }
         // A folder in the place of a file would stop its rename after others were made.
         std::error_code ec;
         const auto status = std::filesystem::symlink_status(files[i].path, ec);
         if (!ec && std::filesystem::is_directory(status)) {
-            failure = {files[i].path, fileops::SystemReason(EISDIR)};
+            Fail(failure, files[i].path, fileops::SystemReason(EISDIR));
             return false;
         }
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;
         if (!Stage(staged[i], files[i].content, reason)) {
-            failure = {files[i].path, reason};
+            Fail(failure, files[i].path, reason);
             Discard(staged);
             return false;
         }
@@ -167,26 +334,171 @@ bool CommitPackageFiles(std::span<const PackageFile> files, CommitFailure& failu
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;
         if (!KeepOld(staged[i], reason)) {
-            failure = {files[i].path, reason};
+            Fail(failure, files[i].path, reason);
             Discard(staged);
             return false;
         }
-    }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!fileops::Rename(staged[i].temporary, staged[i].target)) {
-            failure = {files[i].path, fileops::SystemReason(errno)};
-            if (!PutBack(staged)) failure.reason += "；已写入的文件未能全部恢复为旧版本";
-            Discard(staged);
-            return false;
-        }
-        staged[i].renamed = true;
     }
     std::set<std::filesystem::path> folders;
     for (const Staged& s : staged) folders.insert(s.target.parent_path());
+    // The names the journal gives must outlast a power loss as the journal does.
+    for (const auto& f : folders) (void)fileops::SyncFolder(f);
+    if (std::string reason; !WriteJournal(folder, JournalText(staged), reason)) {
+        Fail(failure, folder / kJournalName, reason);
+        Discard(staged);
+        return false;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (fileops::Rename(staged[i].temporary, staged[i].target)) {
+            staged[i].renamed = true;
+            continue;
+        }
+        Fail(failure, files[i].path, fileops::SystemReason(errno));
+        // Put back only when every replaced file can be: otherwise the new package is finished
+        // by the next recovery, from the journal and the temporaries left for it.
+        const bool reversible = std::all_of(staged.begin(), staged.end(), [](const Staged& s) {
+            return !s.renamed || s.backup || !s.existed;
+        });
+        const auto renamed = [&] {
+            return std::count_if(staged.begin(), staged.end(),
+                                 [](const Staged& s) { return s.renamed; });
+        };
+        const auto replaced = renamed();
+        if (reversible && PutBack(staged)) {
+            (void)fileops::Remove(folder / kJournalName);
+            Discard(staged);
+            return false;
+        }
+        // Nothing put back: the temporaries still hold every new content that is not in place.
+        failure.resumable = renamed() == replaced;
+        for (const Staged& s : staged) {
+            auto& list = s.renamed   ? failure.state.replaced
+                         : s.existed ? failure.state.old
+                                     : failure.state.missing;
+            list.push_back(s.name);
+        }
+        Close(staged);
+        return false;
+    }
     // The new names are in place for every reader; syncing only hardens them against power loss.
-    for (const auto& folder : folders) (void)fileops::SyncFolder(folder);
+    for (const auto& f : folders) (void)fileops::SyncFolder(f);
+    // Left behind, it would only make the next recovery find every file new.
+    (void)fileops::Remove(folder / kJournalName);
     Discard(staged);
     return true;
+}
+
+Recovery RecoverPackageFiles(const std::filesystem::path& folder) {
+    Recovery r;
+    const std::filesystem::path journal = folder / kJournalName;
+    std::string text;
+    if (!ReadFile(journal, text, kJournalLimit)) {
+        // None, or none this user can see: a folder it cannot search it cannot write either.
+        struct stat st {};
+        if (errno == ENOENT || ::lstat(journal.c_str(), &st) != 0) return r;
+    }
+    const std::optional<std::vector<JournalEntry>> entries = ParseJournal(text);
+    if (!entries) {
+        r.outcome = Recovery::Damaged;
+        if (!fileops::Remove(journal)) {
+            r.reason = fileops::SystemReason(errno);
+            r.journalKept = true;
+        }
+        return r;
+    }
+
+    // New: the target holds the new content. Pending: the target is old, the new content whole
+    // in its temporary. Old: the target is old and the new content is gone.
+    enum class State { New, Pending, Old };
+    struct File {
+        const JournalEntry& entry;
+        std::filesystem::path target, temporary, backup;
+        State state;
+    };
+    std::vector<File> files;
+    std::set<std::filesystem::path> folders;
+    for (const JournalEntry& e : *entries) {
+        const std::filesystem::path target = folder / e.target;
+        const std::filesystem::path in = target.parent_path();
+        folders.insert(in);
+        State state = State::Old;
+        if (FileDigest(target) == e.digest) {
+            state = State::New;
+        } else if (FileDigest(in / e.temporary) == e.digest) {
+            state = State::Pending;
+        }
+        files.push_back(
+            {e, target, in / e.temporary, e.backup.empty() ? "" : in / e.backup, state});
+    }
+    const auto stateOf = [&] {
+        PackageState state;
+        for (const File& f : files) {
+            auto& list = f.state == State::New ? state.replaced
+                         : Exists(f.target)    ? state.old
+                                               : state.missing;
+            list.push_back(f.entry.target);
+        }
+        return state;
+    };
+    const auto removeBackups = [&] {
+        for (const File& f : files)
+            if (!f.backup.empty() && Exists(f.backup)) (void)fileops::Remove(f.backup);
+    };
+
+    const bool whole = std::none_of(files.begin(), files.end(),
+                                    [](const File& f) { return f.state == State::Old; });
+    if (whole) {
+        // Every new content is there: the replacement is finished as it would have been.
+        for (File& f : files) {
+            if (f.state != State::Pending) continue;
+            if (!fileops::Rename(f.temporary, f.target)) {
+                r.reason = fileops::SystemReason(errno);
+                break;
+            }
+            f.state = State::New;
+            r.finished.push_back(f.entry.target);
+        }
+        for (const auto& in : folders) (void)fileops::SyncFolder(in);
+        if (!r.reason.empty()) {
+            r.outcome = Recovery::Mixed;
+            r.state = stateOf();
+            r.journalKept = true;
+            return r;
+        }
+        r.outcome = Recovery::Finished;
+        r.journalKept = !fileops::Remove(journal);
+        // A file that held the new content already (unchanged since the generation before) was
+        // not renamed; its temporary goes with the second names.
+        for (const File& f : files)
+            if (Exists(f.temporary)) (void)fileops::Remove(f.temporary);
+        removeBackups();
+        return r;
+    }
+
+    // Some new content is gone: the old files come back where their second name is.
+    for (auto f = files.rbegin(); f != files.rend(); ++f) {
+        if (f->state != State::New) continue;
+        const bool kept = !f->backup.empty() && Exists(f->backup);
+        if (!kept && f->entry.existed) continue;
+        if (kept ? fileops::Rename(f->backup, f->target) : fileops::Remove(f->target)) {
+            f->state = State::Old;
+            r.restored.insert(r.restored.begin(), f->entry.target);
+        } else if (r.reason.empty()) {
+            r.reason = fileops::SystemReason(errno);
+        }
+    }
+    for (const File& f : files)
+        if (f.state != State::New && Exists(f.temporary)) (void)fileops::Remove(f.temporary);
+    r.state = stateOf();
+    r.outcome = r.state.replaced.empty() ? Recovery::Undone : Recovery::Mixed;
+    // A failed change may go through another time; a file with no old content kept stays new.
+    if (!r.reason.empty()) {
+        r.journalKept = true;
+        return r;
+    }
+    r.journalKept = !fileops::Remove(journal);
+    removeBackups();
+    return r;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& folder) {
@@ -197,10 +509,7 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
         if (IsTemporaryName(it->path().filename().string())) stale.push_back(it->path());
     }
     for (const auto& path : stale) {
-        int fd;
-        do {
-            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        } while (fd < 0 && errno == EINTR);
+        const int fd = OpenForReading(path, O_NONBLOCK);
         if (fd < 0) continue;
         struct stat st {};
         // Removed while we hold the lock, so the writer cannot be halfway.

@@ -16,7 +16,6 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
     const std::string_view x3 = government ? "GOVERNMENT" : "POLICY";
     const std::string e = XmlEscape(r.english);
     const std::string t = std::string(x3) + "_" + e;
-    std::string& text = rows.localizedText();
 
     std::string main = FillTemplate("\t\t<Row %sType=\"%s_%s\"", {x1, x3, e});
     main += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
@@ -24,7 +23,7 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
         main += FillTemplate(" PrereqCivic=\"%s\"", {*civic});
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3}));
-    text += LocalizedRow("LOC_" + t + "_NAME", XmlEscape(r.chinese));
+    rows.AddText("LOC_" + t + "_NAME", XmlEscape(r.chinese));
 
     if (government) {
         const std::tuple<std::string_view, std::string_view, const std::string*> texts[] = {
@@ -35,7 +34,7 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
         for (const auto& [attribute, tagPrefix, value] : texts) {
             const std::string tag = std::string(tagPrefix) + t;
             main += FillTemplate(" %s=\"%s\"", {attribute, tag});
-            text += LocalizedRow(tag, XmlEscape(*value));
+            rows.AddText(tag, XmlEscape(*value));
         }
         // The intolerance is typed without its sign; one the modder typed anyway is the only one.
         const std::string_view sign = r.intolerance.starts_with('-') ? "" : "-";
@@ -65,7 +64,7 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
         }
     } else {
         main += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-        text += LocalizedRow("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
+        rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
         if (auto slot = rows.Entry(GovernmentSlotTypes, r.slotType))
             main += FillTemplate(" GovernmentSlotType=\"%s\"", {*slot});
         main += "/>\r\n";

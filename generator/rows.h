@@ -26,14 +26,15 @@ class RowContext {
         : out_(out), registries_(registries), links_(links) {}
 
     std::string& operator[](Section s) { return out_[s]; }
-    std::string& localizedText() { return out_.localizedText; }
-    // Appends a localisation row; `tag` and `text` are escaped for XML already.
+    // Appends a localisation row unless the same row stands already; `tag` and `text` are
+    // escaped for XML already.
     void AddText(std::string_view tag, std::string_view text) {
-        out_.localizedText += LocalizedRow(tag, text);
+        out_.AddUniqueText(LocalizedRow(tag, text));
     }
     std::string& players() { return out_.players; }
     std::string& playerItems() { return out_.playerItems; }
     void AddUnique(Section s, std::string row) { out_.AddUnique(s, std::move(row)); }
+    void AddUnique(ColourTable t, std::string row) { out_.AddUnique(t, std::move(row)); }
     const Registries& registries() const { return registries_; }
 
     // The type identifier (escaped for XML) of the registry entry a combo line stands for.

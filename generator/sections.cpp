@@ -16,6 +16,9 @@ void SectionBuffers::Clear() {
     playerItems.clear();
     localizedText.clear();
     for (auto& rows : written_) rows.clear();
+    for (std::string& table : colours_) table.clear();
+    for (auto& rows : writtenColours_) rows.clear();
+    writtenTexts_.clear();
     skippedInRecord_ = 0;
 }
 
@@ -24,6 +27,25 @@ void SectionBuffers::AddUnique(Section s, std::string row) {
     if (written_[i].count(row)) return;
     tables_[i] += row;
     written_[i].insert(std::move(row));
+}
+
+void SectionBuffers::AddUnique(ColourTable t, std::string row) {
+    const auto i = static_cast<std::size_t>(t);
+    if (writtenColours_[i].count(row)) return;
+    colours_[i] += row;
+    writtenColours_[i].insert(std::move(row));
+}
+
+bool SectionBuffers::HasColours() const {
+    for (const std::string& table : colours_)
+        if (!table.empty()) return true;
+    return false;
+}
+
+void SectionBuffers::AddUniqueText(std::string row) {
+    if (writtenTexts_.count(row)) return;
+    localizedText += row;
+    writtenTexts_.insert(std::move(row));
 }
 
 namespace {

@@ -53,7 +53,6 @@ enum class Section : int {
     LeaderTraits,
     AgendaPreferredLeaders,
     Colors,
-    PlayerColors,
     AiListTypes,
     AiLists,
     AiFavoredItems,
@@ -126,7 +125,6 @@ inline constexpr std::pair<Section, std::string_view> kSectionNames[] = {
     {Section::LeaderTraits, "LeaderTraits"},
     {Section::AgendaPreferredLeaders, "AgendaPreferredLeaders"},
     {Section::Colors, "Colors"},
-    {Section::PlayerColors, "PlayerColors"},
     {Section::AiListTypes, "AiListTypes"},
     {Section::AiLists, "AiLists"},
     {Section::AiFavoredItems, "AiFavoredItems"},
@@ -167,11 +165,27 @@ static_assert([] {
     return true;
 }());
 
+// The tables of the colours file, in the order of its sections. The game reads player colours
+// from a file of their own and from nowhere else.
+enum class ColourTable : int { Colors, PlayerColors, Count };
+inline constexpr std::string_view kColourTableNames[] = {"Colors", "PlayerColors"};
+inline constexpr int kColourTableCount = static_cast<int>(ColourTable::Count);
+static_assert(std::size(kColourTableNames) == kColourTableCount);
+
 class SectionBuffers {
   public:
     std::string& operator[](Section s) { return tables_[static_cast<std::size_t>(s)]; }
     const std::string& operator[](Section s) const { return tables_[static_cast<std::size_t>(s)]; }
     static std::string_view Name(Section s);
+    std::string& operator[](ColourTable t) { return colours_[static_cast<std::size_t>(t)]; }
+    const std::string& operator[](ColourTable t) const {
+        return colours_[static_cast<std::size_t>(t)];
+    }
+    static std::string_view Name(ColourTable t) {
+        return kColourTableNames[static_cast<std::size_t>(t)];
+    }
+    // Whether any record has a row for the colours file.
+    bool HasColours() const;
 
     std::string players;        // configuration table Players
     std::string playerItems;    // configuration table PlayerItems
@@ -183,6 +197,9 @@ class SectionBuffers {
     // Appends a whole row unless the same row stands in the table already: the game refuses a
     // file that repeats a key, as two civilizations sharing one unique building would.
     void AddUnique(Section s, std::string row);
+    void AddUnique(ColourTable t, std::string row);
+    // The same for a localisation row: two records naming one item write the same row.
+    void AddUniqueText(std::string row);
 
     // Lookups of stored positions that named nothing, counted per record.
     void BeginRecord() { skippedInRecord_ = 0; }
@@ -192,6 +209,9 @@ class SectionBuffers {
   private:
     std::array<std::string, kSectionCount> tables_;
     std::array<std::unordered_set<std::string>, kSectionCount> written_;
+    std::array<std::string, kColourTableCount> colours_;
+    std::array<std::unordered_set<std::string>, kColourTableCount> writtenColours_;
+    std::unordered_set<std::string> writtenTexts_;
     int skippedInRecord_ = 0;
 };
 

@@ -99,7 +99,6 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
 
     const std::string e = XmlEscape(r.english);
     const std::string t = std::string(x3) + "_" + e;
-    std::string& text = rows.localizedText();
 
     std::string main = FillTemplate("\t\t<Row %sType=\"%s_%s\"", {x1, x3, e});
     main += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
@@ -114,8 +113,8 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
 
     rows.AddUnique(Section::Types,
                    FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3}));
-    text += LocalizedRow("LOC_" + t + "_NAME", XmlEscape(r.chinese));
-    text += LocalizedRow("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
+    rows.AddText("LOC_" + t + "_NAME", XmlEscape(r.chinese));
+    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
 
     const std::pair<std::string_view, const std::string*> quotes[] = {{"1", &r.quote1},
                                                                       {"2", &r.quote2}};
@@ -123,7 +122,7 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
         rows.AddUnique(quoteSection,
                        FillTemplate("\t\t<Row %sType=\"%s\" Quote=\"LOC_%s_QUOTE_%s\"/>\r\n",
                                     {x1, t, t, number}));
-        text += LocalizedRow("LOC_" + t + "_QUOTE_" + std::string(number), XmlEscape(*quote));
+        rows.AddText("LOC_" + t + "_QUOTE_" + std::string(number), XmlEscape(*quote));
     }
 
     const BoostUse use = BoostClassUse(r.boostClass.line);
@@ -165,8 +164,8 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
     }
     boost += "/>\r\n";
     rows.AddUnique(Section::Boosts, std::move(boost));
-    text += LocalizedRow("LOC_BOOST_TRIGGER_" + t, XmlEscape(r.boostText));
-    text += LocalizedRow("LOC_BOOST_TRIGGER_LONGDESC_" + t, XmlEscape(r.completionText));
+    rows.AddText("LOC_BOOST_TRIGGER_" + t, XmlEscape(r.boostText));
+    rows.AddText("LOC_BOOST_TRIGGER_LONGDESC_" + t, XmlEscape(r.completionText));
 
     for (const std::string& line : r.prerequisites) {
         if (auto prereq = rows.TypeAt(own, LinePosition(line)))

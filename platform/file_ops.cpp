@@ -101,12 +101,12 @@ bool Remove(const std::filesystem::path& path) {
 }
 
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!write_faults::Allow()) return false;
+    if (!write_faults::Allow(write_faults::Change::Rename)) return false;
     return Retry([&] { return ::rename(from.c_str(), to.c_str()); }) == 0;
 }
 
 bool Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (!write_faults::Allow()) return false;
+    if (!write_faults::Allow(write_faults::Change::Link)) return false;
     return Retry([&] { return ::link(from.c_str(), to.c_str()); }) == 0;
 }
 

@@ -10,19 +10,28 @@ namespace {
 // Process-wide on purpose: the changes come from several layers (project file, package writer)
 // and a test arms them all at once. Everything runs on one thread.
 Mode mode = Mode::Off;
+Counted counted = Counted::All;
+bool noHardLinks = false;
 int allowed = 0;
 int count = 0;
 
 }  // namespace
 
-void Arm(int allowedChanges, Mode how) {
+void Arm(int allowedChanges, Mode how, Counted which) {
     mode = how;
+    counted = which;
     allowed = allowedChanges;
     count = 0;
 }
 
+void NoHardLinks() {
+    noHardLinks = true;
+}
+
 void Disarm() {
     mode = Mode::Off;
+    counted = Counted::All;
+    noHardLinks = false;
     count = 0;
 }
 
@@ -30,7 +39,12 @@ int Count() {
     return count;
 }
 
-bool Allow() {
+bool Allow(Change change) {
+    if (noHardLinks && change == Change::Link) {
+        errno = EPERM;
+        return false;
+    }
+    if (counted == Counted::Renames && change != Change::Rename) return true;
     const int index = count++;
     if (mode == Mode::Off || index < allowed) return true;
     switch (mode) {

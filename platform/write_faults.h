@@ -11,13 +11,21 @@ enum class Mode {
     Kill,      // the process is killed instead of making that change
 };
 
-// The first `allowed` changes succeed; what happens to the next ones is `mode`.
-void Arm(int allowed, Mode mode);
+// What a change is, so that a test can count renames only.
+enum class Change { Other, Rename, Link };
+// The changes Arm counts; the others always succeed.
+enum class Counted { All, Renames };
+
+// The first `allowed` counted changes succeed; what happens to the next ones is `mode`.
+void Arm(int allowed, Mode mode, Counted counted = Counted::All);
+// As on a file system without hard links: every link fails with EPERM, uncounted. Until Disarm.
+void NoHardLinks();
 void Disarm();
-// Changes asked for since Arm.
+// Counted changes asked for since Arm.
 int Count();
 
-// Called right before a change: false, with errno set to EIO, when it is to fail.
-bool Allow();
+// Called right before a change: false, with errno set to EIO (EPERM for a link the file system
+// cannot make), when it is to fail.
+bool Allow(Change change = Change::Other);
 
 }  // namespace vela::write_faults

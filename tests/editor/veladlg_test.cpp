@@ -1,6 +1,8 @@
 #include "editor/veladlg.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include "editor/kinds.h"
 #include "generator/record_codec.h"
+#include "platform/write_faults.h"
 #include "tests/support/headless.h"
 
 namespace vela {
@@ -381,6 +384,50 @@ TEST(MainWindowIdentityTest, ADamagedFileGivesTheDefaultsAndSaysSo) {
     // The file is left as it is until the identity changes.
     editor.dlg.CloseProject();
     EXPECT_EQ(testing::ReadText(dir / "vela.dat.identity"), "name=X");
+}
+
+// A generation killed between its renames leaves the package half new; the next start finds its
+// journal by the identity kept beside the project, finishes the replacement and says so.
+TEST(MainWindowStartTest, AGenerationCutOffIsFinishedAtTheNextStart) {
+    TempDir dir;
+    const auto data = dir / "DLC/name/Data";
+    {
+        HeadlessEditor editor(dir.path());
+        ASSERT_EQ(editor.Initialize(), 0);
+        editor.page(0).setText(1006, "A");
+        editor.page(0).setText(1007, "甲");
+        editor.page(0).setText(1008, "描述");
+        UserClick(editor.dlg.page(0), 1001);
+        editor.main().setText(kEditModRoot, dir.path().string());
+        editor.dlg.OnMainAction(kButtonGenerate, UserAction::Click);
+        ASSERT_EQ(editor.texts().back(), "DLC生成成功^_^");
+        editor.main().setText(kEditDescription, "新的描述");
+        editor.dlg.KeepIdentity();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // The journal and the description file are renamed, then the kill.
+            write_faults::Arm(2, write_faults::Mode::Kill, write_faults::Counted::Renames);
+            editor.dlg.OnMainAction(kButtonGenerate, UserAction::Click);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status));
+        EXPECT_EQ(testing::ReadText(data / "name_zh_Hans_CN.xml").find("新的描述"),
+                  std::string::npos);
+        editor.dlg.CloseProject();
+    }
+    HeadlessEditor editor(dir.path());
+    ASSERT_EQ(editor.Initialize(), 0);
+    // The other files held the new content already: only the description changed.
+    EXPECT_EQ(editor.texts(),
+              std::vector<std::string>{
+                  "上次生成在替换文件时中断，已完成替换：Data/name_zh_Hans_CN.xml。DLC（" +
+                  (dir / "DLC/name").string() + "）现在是那次生成的完整新版本。"});
+    EXPECT_NE(testing::ReadText(data / "name_zh_Hans_CN.xml").find("新的描述"), std::string::npos);
+    // No journal, temporary or second name is left.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "DLC"))
+        EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
 TEST(MainWindowStartTest, AReferenceTableThatFillsItsRegistryIsReportedAtStart) {

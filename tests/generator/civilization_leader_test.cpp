@@ -103,6 +103,11 @@ TEST_F(CivilizationLeaderRowsTest, RowsTwoRecordsShareStandOnce) {
     EXPECT_EQ(RowCount(out[Section::Traits]), 3);
     EXPECT_EQ(RowCount(out[Section::Types]), 5);
     EXPECT_EQ(RowCount(out[Section::CivilizationTraits]), 4);
+    // The shared building's name, the same text under the same tag, is one localisation row.
+    const std::string nameRow = "<Replace Tag=\"LOC_TRAIT_CIVILIZATION_BUILDING_";
+    const std::size_t first = out.localizedText.find(nameRow);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(out.localizedText.find(nameRow, first + 1), std::string::npos) << out.localizedText;
     EXPECT_EQ(out[Section::TraitModifiers],
               "\t\t<Row>\r\n\t\t\t<TraitType>TRAIT_CIVILIZATION_Rome</TraitType>\r\n"
               "\t\t\t<ModifierId>ZONGTEXING_2</ModifierId>\r\n\t\t</Row>\r\n"

@@ -6,11 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "editor/kinds.h"
+#include "generator/leader_record.h"
 #include "generator/package_files.h"
+#include "platform/file_ops.h"
 #include "platform/messages.h"
 #include "platform/write_faults.h"
 #include "tests/support/test_support.h"
@@ -43,6 +49,21 @@ class PackageTest : public ::testing::Test {
                                        unknown,
                                    }),
                                    registries, messages, nullptr);
+    }
+
+    // A project with a leader, whose colours go to a file of their own.
+    std::unique_ptr<CProject> ProjectWithALeader() {
+        LeaderRecord leader;
+        leader.english = "Caesar";
+        leader.chinese = "凯撒";
+        leader.primaryColour = {"200", "30", "40", "128"};
+        leader.secondaryColour = {"10", "20", "250", "64"};
+        PrepareLeader(leader, registries);
+        return CProject::FromBytes(
+            Kinds(),
+            testing::FileOf({testing::MakeBlock(
+                KindOf("领袖"), 0, [&](PayloadWriter& w) { kLeaderLayout.Encode(leader, w); })}),
+            registries, messages, nullptr);
     }
 
     ModIdentity Identity() const {
@@ -101,7 +122,7 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
     const std::string actual = GameDataText(buffers);
     const std::vector<std::string> golden = SectionsOf(expected);
     const std::vector<std::string> written = SectionsOf(actual);
-    ASSERT_EQ(golden.size(), 68u);
+    ASSERT_EQ(golden.size(), 67u);
     EXPECT_EQ(written.size(), static_cast<std::size_t>(kSectionCount));
     EXPECT_EQ(actual.substr(0, actual.find("\t<")), expected.substr(0, expected.find("\t<")));
     EXPECT_EQ(actual.substr(actual.rfind("\r\n\r\n")), expected.substr(expected.rfind("\r\n\r\n")));
@@ -120,6 +141,82 @@ TEST_F(PackageTest, SectionsStandInTheirFixedOrder) {
     EXPECT_EQ(ConfigText(buffers),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<PlayerItems>\r\n"
               "\t\t<Row/>\r\n\t</PlayerItems>\r\n\r\n</GameInfo>\r\n");
+
+    // The colours have a file of their own, framed as the others.
+    EXPECT_FALSE(buffers.HasColours());
+    buffers[ColourTable::PlayerColors] = "\t\t<Row P=\"1\"/>\r\n";
+    buffers[ColourTable::Colors] = "\t\t<Row C=\"1\"/>\r\n";
+    EXPECT_TRUE(buffers.HasColours());
+    EXPECT_EQ(ColoursText(buffers),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<Colors>\r\n"
+              "\t\t<Row C=\"1\"/>\r\n\t</Colors>\r\n\r\n\t<PlayerColors>\r\n"
+              "\t\t<Row P=\"1\"/>\r\n\t</PlayerColors>\r\n\r\n</GameInfo>\r\n");
+    EXPECT_EQ(GameDataText(buffers).find("Row P="), std::string::npos);
+    EXPECT_EQ(GameDataText(buffers).find("Row C="), std::string::npos);
+}
+
+// The game reads player colours only from a file an UpdateColors action loads: a leader's colours
+// go there, in rows its colours database takes, and the description loads that file in game and
+// at the front end, beside the localisation.
+TEST_F(PackageTest, PlayerColoursHaveAFileOfTheirOwn) {
+    auto project = ProjectWithALeader();
+    ASSERT_EQ(Generate(*project, Identity()).code, GenerateResult::Written);
+    const auto data = dir / "DLC/MyMod/Data";
+    const std::string colours = ReadText(data / "MyMod_Colors.xml");
+    EXPECT_EQ(colours,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<GameInfo>\r\n\t<Colors>\r\n"
+              "\t\t<Row>\r\n\t\t\t<Type>COLOR_PLAYER_LEADER_Caesar_PRIMARY</Type>\r\n"
+              "\t\t\t<Color>200,30,40,128</Color>\r\n\t\t</Row>\r\n"
+              "\t\t<Row>\r\n\t\t\t<Type>COLOR_PLAYER_LEADER_Caesar_SECONDARY</Type>\r\n"
+              "\t\t\t<Color>10,20,250,64</Color>\r\n\t\t</Row>\r\n\t</Colors>\r\n\r\n"
+              "\t<PlayerColors>\r\n\t\t<Row Type=\"LEADER_Caesar\" Usage=\"Unique\""
+              " PrimaryColor=\"COLOR_PLAYER_LEADER_Caesar_PRIMARY\""
+              " SecondaryColor=\"COLOR_PLAYER_LEADER_Caesar_SECONDARY\"/>\r\n"
+              "\t</PlayerColors>\r\n\r\n</GameInfo>\r\n");
+    EXPECT_EQ(ReadText(data / "MyMod_GameplayData.xml").find("COLOR_"), std::string::npos);
+
+    // The game's colours database: Colors (Type, Color) and PlayerColors, which has no text
+    // colour; a player's colours name Colors rows.
+    const std::set<std::string> playerColourColumns = {"Type",
+                                                       "Usage",
+                                                       "PrimaryColor",
+                                                       "SecondaryColor",
+                                                       "Alt1PrimaryColor",
+                                                       "Alt1SecondaryColor",
+                                                       "Alt2PrimaryColor",
+                                                       "Alt2SecondaryColor",
+                                                       "Alt3PrimaryColor",
+                                                       "Alt3SecondaryColor"};
+    std::set<std::string> colourTypes;
+    const std::regex type("<Type>([^<]*)</Type>");
+    for (std::sregex_iterator it(colours.begin(), colours.end(), type), end; it != end; ++it)
+        EXPECT_TRUE(colourTypes.insert((*it)[1]).second) << (*it)[1];
+    const std::string players = colours.substr(colours.find("<PlayerColors>"));
+    const std::regex attribute(" (\\w+)=\"([^\"]*)\"");
+    for (std::sregex_iterator it(players.begin(), players.end(), attribute), end; it != end; ++it) {
+        EXPECT_TRUE(playerColourColumns.count((*it)[1])) << (*it)[1];
+        if ((*it)[1].str().find("Color") != std::string::npos)
+            EXPECT_TRUE(colourTypes.count((*it)[2])) << (*it)[2];
+    }
+
+    const std::string modInfo = ReadText(dir / "DLC/MyMod/MyMod.modinfo");
+    EXPECT_EQ(modInfo, ModInfoText("MyMod", true));
+    const std::string added[] = {
+        "\t\t<UpdateColors id=\"MyMod_Colors\">\r\n\t\t\t<File>Data/MyMod_Colors.xml</File>\r\n"
+        "\t\t</UpdateColors>\r\n",
+        "\t\t<UpdateColors id=\"MyMod_CONFIG_Colors\">\r\n"
+        "\t\t\t<File>Data/MyMod_Colors.xml</File>\r\n\t\t</UpdateColors>\r\n",
+        "\t\t<File>Data/MyMod_Colors.xml</File>\r\n",
+    };
+    const std::string after[] = {"\t</InGameActions>", "\t</FrontEndActions>", "\t</Files>"};
+    std::string without = modInfo;
+    for (std::size_t i = 0; i < std::size(added); ++i) {
+        const std::size_t at = without.find(added[i] + after[i]);
+        ASSERT_NE(at, std::string::npos) << added[i];
+        without.erase(at, added[i].size());
+    }
+    // Nothing else differs from the description of a package without colours.
+    EXPECT_EQ(without, ModInfoText("MyMod"));
 }
 
 TEST_F(PackageTest, EmptyProjectWritesNothing) {
@@ -348,7 +445,9 @@ class PackageCommitTest : public PackageTest {
   protected:
     void SetUp() override {
         PackageTest::SetUp();
-        project = ProjectWithoutRows();
+        // The old package has four files; the new one a fifth, the colours, that was not there.
+        oldProject = ProjectWithoutRows();
+        project = ProjectWithALeader();
         oldIdentity = Identity();
         oldIdentity.author = "旧作者";
         newIdentity = Identity();
@@ -358,17 +457,20 @@ class PackageCommitTest : public PackageTest {
         newIdentity.root = elsewhere.path().string();
         EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
         newPackage = FilesWithContent(elsewhere.path());
+        EXPECT_EQ(newPackage.size(), 5u);
         newIdentity.root = dir.path().string();
         WriteOld();
     }
 
+    // The old package alone: a generation without colours leaves an earlier colours file be.
     void WriteOld() {
-        ASSERT_EQ(Generate(*project, oldIdentity).code, GenerateResult::Written);
+        std::filesystem::remove_all(dir / "DLC");
+        ASSERT_EQ(Generate(*oldProject, oldIdentity).code, GenerateResult::Written);
         oldPackage = FilesWithContent(dir.path());
         ASSERT_EQ(oldPackage.size(), 4u);
     }
 
-    std::unique_ptr<CProject> project;
+    std::unique_ptr<CProject> oldProject, project;
     ModIdentity oldIdentity, newIdentity;
     std::map<std::string, std::string> oldPackage, newPackage;
 };
@@ -386,10 +488,8 @@ TEST_F(PackageCommitTest, AFailingChangeLeavesTheOldPackageWhole) {
             // Only a removal after the renames failed: what it left goes with the next run.
             auto files = now;
             std::erase_if(files, [](const auto& file) {
-                return std::filesystem::path(file.first)
-                           .filename()
-                           .string()
-                           .rfind(kTemporaryPrefix, 0) == 0;
+                const std::string name = std::filesystem::path(file.first).filename().string();
+                return name.rfind(kTemporaryPrefix, 0) == 0 || name == kJournalName;
             });
             EXPECT_TRUE(files == newPackage) << "change " << allowed;
             EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
@@ -451,10 +551,248 @@ TEST_F(PackageCommitTest, TemporariesLeftByAKillGoWithTheNextGeneration) {
         int status = 0;
         ::waitpid(pid, &status, 0);
         finished = WIFEXITED(status);
-        EXPECT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
+        const bool journalLeft = std::filesystem::exists(dir / "DLC/MyMod/.vela-generation");
+        const GenerateResult result = Generate(*project, newIdentity);
+        EXPECT_EQ(result.code, GenerateResult::Written);
+        // The generation cut off is finished first, and the user told so.
+        EXPECT_EQ(result.recovery.empty(), !journalLeft) << "killed at change " << allowed;
         EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "killed at change " << allowed;
     }
     EXPECT_TRUE(finished);
+}
+
+// The package's files under the mod folder, in the order they are replaced.
+const std::vector<std::string> kReplaced = {"MyMod.modinfo", "Data/MyMod_zh_Hans_CN.xml",
+                                            "Data/MyMod_GameplayData.xml",
+                                            "Data/MyMod_ConfigData.xml", "Data/MyMod_Colors.xml"};
+
+std::string Names(std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += (i == from ? "" : "、") + kReplaced[i];
+    return text;
+}
+
+// The package's files without our temporaries and journal.
+std::map<std::string, std::string> PackageIn(const std::filesystem::path& root) {
+    auto files = FilesWithContent(root);
+    std::erase_if(files, [](const auto& file) {
+        const std::string name = std::filesystem::path(file.first).filename().string();
+        return name.rfind(kTemporaryPrefix, 0) == 0 || name == kJournalName;
+    });
+    return files;
+}
+
+// Each of the package's files is new for the first `replaced`, old (or missing) for the rest.
+void ExpectReplaced(const std::map<std::string, std::string>& now, std::size_t replaced,
+                    const std::map<std::string, std::string>& oldPackage,
+                    const std::map<std::string, std::string>& newPackage) {
+    const auto content = [](const std::map<std::string, std::string>& files,
+                            const std::string& file) {
+        const auto it = files.find(file);
+        return it == files.end() ? std::string("(missing)") : it->second;
+    };
+    for (std::size_t i = 0; i < kReplaced.size(); ++i) {
+        const std::string file = "DLC/MyMod/" + kReplaced[i];
+        EXPECT_TRUE(content(now, file) == content(i < replaced ? newPackage : oldPackage, file))
+            << file << (i < replaced ? " is not new" : " is not old");
+    }
+}
+
+// A kill between the renames leaves some files new and the others old. The journal written
+// before the first rename lets the next start finish the replacement and say what it did.
+TEST_F(PackageCommitTest, AKillBetweenTheRenamesIsFinishedAtTheNextStart) {
+    const std::string dlc = "DLC（" + (dir / "DLC/MyMod").string() + "）";
+    bool finished = false;
+    // Rename 0 puts the journal in place, rename 1 + i replaces file i.
+    for (int allowed = 0; !finished && allowed < 10; ++allowed) {
+        WriteOld();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            write_faults::Arm(allowed, write_faults::Mode::Kill, write_faults::Counted::Renames);
+            Generate(*project, newIdentity);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        finished = WIFEXITED(status);
+        if (finished) break;
+        if (allowed == 0) {
+            // Killed before its journal: nothing was replaced, nothing is to be done.
+            EXPECT_TRUE(PackageIn(dir.path()) == oldPackage);
+            EXPECT_EQ(RecoverPackage(newIdentity), "");
+            continue;
+        }
+        const std::size_t replaced = static_cast<std::size_t>(allowed - 1);
+        ExpectReplaced(PackageIn(dir.path()), replaced, oldPackage, newPackage);
+        EXPECT_EQ(RecoverPackage(newIdentity), "上次生成在替换文件时中断，已完成替换：" +
+                                                   Names(replaced, kReplaced.size()) + "。" + dlc +
+                                                   "现在是那次生成的完整新版本。");
+        // No journal, temporary or second name of an old file is left.
+        EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage) << "killed at rename " << allowed;
+        EXPECT_EQ(RecoverPackage(newIdentity), "");
+    }
+    EXPECT_TRUE(finished);
+}
+
+// Without hard links the old files cannot be kept, so a rename that fails after others cannot
+// be undone; with them, putting back can fail too. The message says which files are new and
+// which are not, and the next start finishes the replacement.
+TEST_F(PackageCommitTest, ARenameThatFailsHalfwaySaysWhichFilesAreNew) {
+    const std::string dlc = "DLC（" + (dir / "DLC/MyMod").string() + "）";
+    for (const bool hardLinks : {false, true}) {
+        for (std::size_t replaced = 0; replaced < kReplaced.size(); ++replaced) {
+            SCOPED_TRACE((hardLinks ? "hard links, " : "no hard links, ") +
+                         std::to_string(replaced) + " replaced");
+            WriteOld();
+            if (!hardLinks) write_faults::NoHardLinks();
+            write_faults::Arm(1 + static_cast<int>(replaced), write_faults::Mode::FailFrom,
+                              write_faults::Counted::Renames);
+            const GenerateResult result = Generate(*project, newIdentity);
+            write_faults::Disarm();
+            ASSERT_EQ(result.code, GenerateResult::Failed);
+            const std::string first =
+                "生成失败：无法写入文件 " + (dir / ("DLC/MyMod/" + kReplaced[replaced])).string();
+            const std::string reason = fileops::SystemReason(EIO);
+            if (replaced == 0) {
+                EXPECT_EQ(result.message, first + "，DLC保持原样。\n" + reason);
+                EXPECT_TRUE(FilesWithContent(dir.path()) == oldPackage);
+                continue;
+            }
+            // The colours file is the last, and was not there before.
+            const std::string old = replaced + 1 < kReplaced.size()
+                                        ? "\n仍是旧版本：" + Names(replaced, kReplaced.size() - 1)
+                                        : "";
+            EXPECT_EQ(result.message, first + "，DLC只替换了一部分。\n" + reason +
+                                          "\n已是新版本：" + Names(0, replaced) + old +
+                                          "\n尚未写入：Data/MyMod_Colors.xml\n"
+                                          "下次生成或启动程序时将完成替换。");
+            ExpectReplaced(PackageIn(dir.path()), replaced, oldPackage, newPackage);
+
+            EXPECT_EQ(RecoverPackage(newIdentity), "上次生成在替换文件时中断，已完成替换：" +
+                                                       Names(replaced, kReplaced.size()) + "。" +
+                                                       dlc + "现在是那次生成的完整新版本。");
+            EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage);
+        }
+    }
+}
+
+// The temporaries the journal names, as it names them: the second of its tab-separated fields.
+std::vector<std::filesystem::path> JournalTemporaries(const std::filesystem::path& modFolder) {
+    std::vector<std::filesystem::path> temporaries;
+    std::istringstream lines(ReadText(modFolder / std::string(kJournalName)));
+    std::string line;
+    std::getline(lines, line);  // the header
+    while (std::getline(lines, line)) {
+        std::vector<std::string> fields;
+        std::istringstream parts(line);
+        for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+        if (fields.size() < 2) continue;
+        temporaries.push_back((modFolder / fields[0]).parent_path() / fields[1]);
+    }
+    return temporaries;
+}
+
+// A new content that is gone (a temporary lost after the kill) cannot be finished: the files
+// already replaced are put back where their old content was kept, and the message says so.
+TEST_F(PackageCommitTest, AKillWithANewFileLostIsUndoneWhereItCanBe) {
+    const std::string dlc = "DLC（" + (dir / "DLC/MyMod").string() + "）";
+    for (const bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "hard links" : "no hard links");
+        WriteOld();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (!hardLinks) write_faults::NoHardLinks();
+            // The journal and two files.
+            write_faults::Arm(3, write_faults::Mode::Kill, write_faults::Counted::Renames);
+            Generate(*project, newIdentity);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_FALSE(WIFEXITED(status));
+        const auto temporaries = JournalTemporaries(dir / "DLC/MyMod");
+        ASSERT_EQ(temporaries.size(), kReplaced.size());
+        std::filesystem::remove(temporaries[3]);
+
+        const std::string done = RecoverPackage(newIdentity);
+        if (hardLinks) {
+            EXPECT_EQ(done,
+                      "上次生成在替换文件时中断，其新文件已不全，无法完成替换，已恢复旧版本：" +
+                          Names(0, 2) + "。" + dlc + "与那次生成之前相同。");
+            EXPECT_TRUE(FilesWithContent(dir.path()) == oldPackage);
+        } else {
+            EXPECT_EQ(done, "上次生成在替换文件时中断，未能完成替换，也未能全部恢复：" + dlc +
+                                "新旧混杂。\n已是新版本：" + Names(0, 2) + "\n仍是旧版本：" +
+                                Names(2, 4) + "\n尚未写入：Data/MyMod_Colors.xml\n请重新生成DLC。");
+            ExpectReplaced(FilesWithContent(dir.path()), 2, oldPackage, newPackage);
+        }
+        EXPECT_EQ(RecoverPackage(newIdentity), "");
+    }
+}
+
+// A journal that is not one of ours whole is removed and reported; it renames nothing, not even
+// a file it names outside the mod folder.
+TEST_F(PackageCommitTest, ADamagedJournalIsRemovedAndReported) {
+    const auto folder = dir / "DLC/MyMod";
+    testing::WriteBytes(dir / "DLC/.vela-tmp-abc123", {'x'});
+    const std::string digest(40, '0');
+    const std::string journals[] = {
+        "garbage",
+        "vela-generation 1\n",
+        "vela-generation 1\nMyMod.modinfo\t.vela-tmp-abc123\t\t1\t" + digest,  // cut short
+        "vela-generation 1\n../.vela-tmp-abc123\t.vela-tmp-abc123\t\t1\t" + digest + "\n",
+        "vela-generation 1\nData/../../x\t.vela-tmp-abc123\t\t1\t" + digest + "\n",
+        "vela-generation 1\nMyMod.modinfo\tuser-file\t\t1\t" + digest + "\n",
+    };
+    for (const std::string& journal : journals) {
+        std::ofstream(folder / std::string(kJournalName), std::ios::binary) << journal;
+        EXPECT_EQ(RecoverPackage(newIdentity), "上次生成留下的记录文件 " +
+                                                   (folder / ".vela-generation").string() +
+                                                   " 已损坏，已删除；DLC（" + folder.string() +
+                                                   "）的文件可能新旧混杂，请重新生成DLC。")
+            << journal;
+        auto files = FilesWithContent(dir.path());
+        EXPECT_EQ(files.erase("DLC/.vela-tmp-abc123"), 1u) << journal;
+        EXPECT_TRUE(files == oldPackage) << journal;
+    }
+}
+
+// While another copy of the program generates into the folder, its journal is no leftover.
+TEST_F(PackageCommitTest, AGenerationUnderWayIsLeftAlone) {
+    const auto folder = dir / "DLC/MyMod";
+    std::ofstream(folder / std::string(kJournalName), std::ios::binary) << "garbage";
+    {
+        const PackageFolderLock other(folder);
+        ASSERT_TRUE(other.held());
+        EXPECT_EQ(RecoverPackage(newIdentity), "");
+        const GenerateResult result = Generate(*project, newIdentity);
+        EXPECT_EQ(result.code, GenerateResult::Failed);
+        EXPECT_EQ(result.message,
+                  "生成失败：另一个程序正在向 " + folder.string() + " 生成DLC，请稍后再试。");
+        EXPECT_TRUE(std::filesystem::exists(folder / std::string(kJournalName)));
+    }
+    const GenerateResult result = Generate(*project, newIdentity);
+    EXPECT_EQ(result.code, GenerateResult::Written);
+    EXPECT_NE(result.recovery.find("已损坏"), std::string::npos) << result.recovery;
+    EXPECT_TRUE(FilesWithContent(dir.path()) == newPackage);
+}
+
+// Files that only look like temporaries of ours are the user's: a generation leaves them.
+TEST_F(PackageCommitTest, OnlyTemporariesOfOursAreRemoved) {
+    const std::string users[] = {
+        "DLC/MyMod/Data/.name_GameplayData.xml.backup",
+        "DLC/MyMod/.name.modinfo.orig12",
+        "DLC/MyMod/Data/.other_zh_Hans_CN.xml.abcdef",
+        "DLC/MyMod/Data/.MyMod_GameplayData.xml.a1b2c3",
+        "DLC/MyMod/.vela-tmp-ab.def",
+        "DLC/MyMod/.vela-tmp-abcdefg",
+    };
+    for (const std::string& name : users) testing::WriteBytes(dir / name, {'u'});
+    testing::WriteBytes(dir / "DLC/MyMod/Data/.vela-tmp-Ab12Cd", {'t'});
+    ASSERT_EQ(Generate(*project, newIdentity).code, GenerateResult::Written);
+    auto files = FilesWithContent(dir.path());
+    for (const std::string& name : users) EXPECT_EQ(files.erase(name), 1u) << name;
+    EXPECT_TRUE(files == newPackage);
 }
 
 TEST_F(PackageTest, FoldersThatCannotBeUsedAreNamedWithTheirCause) {
