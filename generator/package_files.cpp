@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <random>
 #include <set>
 
 #include "platform/file_ops.h"
-#include "platform/sha1.h"
 
 namespace vela {
 namespace {
@@ -87,13 +88,33 @@ bool ReadFile(const std::filesystem::path& path, std::string& content, off_t lim
     return ok;
 }
 
+// A 64-bit hash of the content, eight bytes a step: it tells the new content from the old, and
+// a temporary cut short, after a crash; nothing here has to withstand an attacker, and the
+// generation should not pay for more.
 std::string Digest(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    for (std::uint8_t b : Sha1(bytes)) {
-        text += kHex[b >> 4];
-        text += kHex[b & 15];
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    const auto mix = [](std::uint64_t h, std::uint64_t word) {
+        h ^= word * kMultiplier;
+        h = std::rotl(h, 31) * 0xBF58476D1CE4E5B9ull;
+        return h;
+    };
+    std::uint64_t h = 0x243F6A8885A308D3ull ^ (bytes.size() * kMultiplier);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        h = mix(h, word);
     }
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; at + i < bytes.size(); ++i)
+        last |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    h = mix(h, last);
+    h ^= h >> 29;
+    h *= 0x94D049BB133111EBull;
+    h ^= h >> 32;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, h >>= 4) text[static_cast<std::size_t>(i)] = kHex[h & 15];
     return text;
 }
 
@@ -247,7 +268,7 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
         }
         JournalEntry e{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
                        fields[3] == "1", std::string(fields[4])};
-        const bool digestOk = e.digest.size() == 40 &&
+        const bool digestOk = e.digest.size() == 16 &&
                               e.digest.find_first_not_of("0123456789abcdef") == std::string::npos;
         if (!IsTargetName(e.target) || !IsTemporaryName(e.temporary) ||
             (!e.backup.empty() && !IsTemporaryName(e.backup)) ||
