@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/support/test_support.h"
 
 namespace vela {
@@ -65,6 +67,21 @@ TEST(GameRulesTest, TheBundledRulesHoldTheGamesTablesAndBaseKeys) {
     EXPECT_TRUE(HasKey(*texts, {"zh_Hans_CN", "LOC_BUILDING_PALACE_NAME"}));
     EXPECT_NE(rules->FindDatabase("config")->FindTable("Players"), nullptr);
     EXPECT_NE(rules->FindDatabase("colors")->FindTable("PlayerColors"), nullptr);
+}
+
+// The bundled file is what the tool makes of the game's databases, where they are at hand.
+TEST(GameRulesTest, TheBundledRulesAreThoseOfTheGamesDatabases) {
+    const std::filesystem::path source(VELA_SOURCE_DIR);
+    const std::filesystem::path databases = source / "../shared/gamedata/databases";
+    if (!std::filesystem::exists(databases / "gameplay.sql"))
+        GTEST_SKIP() << "the game's databases are not at " << databases;
+    testing::TempDir dir;
+    const std::filesystem::path made = dir / "game_rules.txt";
+    const std::string command = "python3 '" + (source / "tools/make_game_rules.py").string() +
+                                "' '" + databases.string() + "' '" + made.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    EXPECT_TRUE(testing::ReadText(made) == testing::ReadText(kBundledRules))
+        << "data/game_rules.txt is out of date; run tools/make_game_rules.py";
 }
 
 TEST(GameRulesTest, DeclaredTypesJudgeAsTheGameDoes) {
