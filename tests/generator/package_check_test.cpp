@@ -164,6 +164,26 @@ TEST_F(PackageCheckTest, TextFilesAreCheckedAgainstTheGamesTexts) {
     EXPECT_NE(problems[0].message.find("与游戏已有的行重复"), std::string::npos);
 }
 
+// A package's rows may use the tags of its own text file; the files are named after the mod.
+TEST_F(PackageCheckTest, APackagesRowsMayUseTheTagsOfItsTextFile) {
+    PackageTexts texts;
+    texts.modName = "M";
+    texts.gameData = GameInfo(kBuilding);
+    texts.localisation =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<GameData>\r\n\t<LocalizedText>\r\n"
+        "\t\t<Replace Tag=\"LOC_BUILDING_VELA_NAME\" Language=\"zh_Hans_CN\">\r\n"
+        "\t\t\t<Text>新</Text>\r\n\t\t</Replace>\r\n\t</LocalizedText>\r\n</GameData>\r\n";
+    texts.config = GameInfo("");
+    EXPECT_TRUE(CheckPackage(texts, Rules()).empty()) << Describe(CheckPackage(texts, Rules()));
+
+    texts.localisation.replace(texts.localisation.find("VELA"), 4, "ELSE");
+    const auto problems = CheckPackage(texts, Rules());
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    EXPECT_EQ(ProblemLine(problems[0]),
+              "警告：M_GameplayData.xml 第 4 行 Buildings.Name：文本标记 LOC_BUILDING_VELA_NAME "
+              "在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
+}
+
 // The projects the script cases leave behind, composed with the bundled reference database:
 // records of every kind, many with every field set, as the pages save them. Their packages have
 // no error but where a user typed a value the game cannot take.
