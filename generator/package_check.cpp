@@ -402,8 +402,8 @@ class FileCheck {
             const RuleColumn& rule = table->columns[static_cast<std::size_t>(column)];
             auto& slot = statement.values[static_cast<std::size_t>(column)];
             if (slot) {
-                Report(PackageProblem::Error, table, raw.row, rule.name,
-                       "列 " + rule.name + " 给出了两次");
+                Report(PackageProblem::Warning, table, raw.row, rule.name,
+                       "列 " + rule.name + " 给出了两次，只有第一个值会被检查");
                 continue;
             }
             slot = Value(statement, rule, field.value);

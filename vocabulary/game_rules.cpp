@@ -218,18 +218,18 @@ class GameRulesParser {
             return true;
         }
         if (kind == "S") return Set(count);
-        if (kind == "V") {
-            if (!set_) return Problem("键值出现在键集合之前");
-            if (sharedCount_ + count - 1 != set_->columns.size())
-                return Problem("键值的字段数不对");
-            std::string tuple = shared_;
-            for (std::size_t i = 1; i < count; ++i) {
-                if (i > 1 || sharedCount_ > 0) tuple += KeySet::KeyJoiner;
-                tuple += fields_[i];
-            }
-            set_->tuples.insert(std::move(tuple));
-            return true;
+        return Tuple(count);
+    }
+
+    bool Tuple(std::size_t count) {
+        if (!set_) return Problem("键值出现在键集合之前");
+        if (sharedCount_ + count - 1 != set_->columns.size()) return Problem("键值的字段数不对");
+        std::string tuple = shared_;
+        for (std::size_t i = 1; i < count; ++i) {
+            if (i > 1 || sharedCount_ > 0) tuple += KeySet::KeyJoiner;
+            tuple += fields_[i];
         }
+        set_->tuples.insert(std::move(tuple));
         return true;
     }
 
