@@ -46,9 +46,10 @@ void AppendUtf8(std::string& out, unsigned long code) {
     }
 }
 
+// A value views the file's text, or a decoded copy the reader keeps when it holds a reference.
 struct Field {
     std::string_view name;
-    std::string value;
+    std::string_view value;
 };
 
 // One statement as the file gives it.
@@ -112,6 +113,7 @@ class DataFileReader {
             Field field;
             bool emptyField = false;
             if (!StartTag(field.name, nullptr, emptyField)) return false;
+            field.value = text_.substr(pos_, 0);
             if (!emptyField) {
                 if (!Text(field.value) || !EndTag(field.name)) return false;
             }
@@ -213,7 +215,7 @@ class DataFileReader {
         return true;
     }
 
-    bool Text(std::string& value) {
+    bool Text(std::string_view& value) {
         const std::size_t end = text_.find('<', pos_);
         if (end == std::string_view::npos) return Fail("文件在元素结束之前就结束了");
         if (!Decode(text_.substr(pos_, end - pos_), value)) return false;
@@ -221,12 +223,13 @@ class DataFileReader {
         return AtEndTag() || Fail("列元素里不应有元素");
     }
 
-    bool Decode(std::string_view raw, std::string& out) {
+    bool Decode(std::string_view raw, std::string_view& value) {
         if (raw.find_first_of("&<") == std::string_view::npos) {
-            out.assign(raw);
+            value = raw;
             return true;
         }
-        out.clear();
+        std::string& out = decoded_.emplace_back();
+        value = out;
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] == '<') return Fail("值里有未转义的 <");
             if (raw[i] != '&') {
@@ -259,12 +262,14 @@ class DataFileReader {
             }
             i = semi;
         }
+        value = out;
         return true;
     }
 
     std::string_view text_;
     std::size_t pos_ = 0;
     std::string error_;
+    std::deque<std::string> decoded_;
 };
 
 enum class Kind { Insert, Replace, InsertOrIgnore, Other };
@@ -328,8 +333,9 @@ struct Statement {
     const RuleTable* table = nullptr;
     Kind kind = Kind::Insert;
     int row = 0;
-    std::vector<const std::string*> values;  // by column; nullptr where none is given
-    bool stored = true;                      // false for a row the game ignores
+    // By column; a null view where none is given (NULL), an empty one for an empty value.
+    std::vector<std::string_view> values;
+    bool stored = true;  // false for a row the game ignores
 };
 
 class FileCheck {
@@ -352,7 +358,7 @@ class FileCheck {
             Report(PackageProblem::Error, nullptr, 0, "", "游戏没有加载这个文件的数据库，无法检查");
             return std::move(problems_);
         }
-        DataFileReader reader(text);
+        DataFileReader& reader = reader_.emplace(text);
         if (!reader.Read(raw_)) {
             Report(PackageProblem::Error, nullptr, 0, "",
                    "不是格式正确的XML，第 " + std::to_string(reader.line()) + " 行：" +
@@ -391,7 +397,7 @@ class FileCheck {
             return;
         }
         Statement statement{table, kind, raw.row, {}, true};
-        statement.values.assign(table->columns.size(), nullptr);
+        statement.values.assign(table->columns.size(), std::string_view());
         for (const Field& field : raw.fields) {
             const int column = table->FindColumn(field.name);
             if (column < 0) {
@@ -401,7 +407,7 @@ class FileCheck {
             }
             const RuleColumn& rule = table->columns[static_cast<std::size_t>(column)];
             auto& slot = statement.values[static_cast<std::size_t>(column)];
-            if (slot) {
+            if (slot.data()) {
                 Report(PackageProblem::Warning, table, raw.row, rule.name,
                        "列 " + rule.name + " 给出了两次，只有第一个值会被检查");
                 continue;
@@ -410,7 +416,8 @@ class FileCheck {
         }
         for (std::size_t c = 0; c < table->columns.size(); ++c) {
             const RuleColumn& rule = table->columns[c];
-            if (statement.values[c] || !rule.notNull || rule.hasDefault || IsRowId(*table, c))
+            if (statement.values[c].data() || !rule.notNull || rule.hasDefault ||
+                IsRowId(*table, c))
                 continue;
             Report(PackageProblem::Error, table, raw.row, rule.name,
                    "列 " + rule.name + " 不能为空，这一行却没有给出值，也没有默认值");
@@ -426,8 +433,8 @@ class FileCheck {
     }
 
     // The value as the database keeps it, after its type is judged.
-    const std::string* Value(const Statement& statement, const RuleColumn& rule,
-                             const std::string& value) {
+    std::string_view Value(const Statement& statement, const RuleColumn& rule,
+                           std::string_view value) {
         const std::string_view boolean = BooleanValue(value);
         bool fits = true;
         std::string_view expected;
@@ -454,19 +461,19 @@ class FileCheck {
             Report(PackageProblem::Error, statement.table, statement.row, rule.name,
                    "列 " + rule.name + " 的值 " + Quoted(value) + " 不是" + std::string(expected));
         if (!boolean.empty() && rule.type != ColumnType::Text && rule.type != ColumnType::Other)
-            return &stored_.emplace_back(boolean);
-        return &value;
+            return boolean;
+        return value;
     }
 
-    void CheckTag(const Statement& statement, const RuleColumn& rule, const std::string& value) {
-        if (!value.starts_with("LOC_")) return;
-        if (packageTags_ && packageTags_->count(value)) return;
-        if (gameTags_ &&
-            gameTags_->tuples.count(std::string(kLanguage) + KeySet::KeyJoiner + value))
-            return;
-        if (!packageTags_) return;
+    void CheckTag(const Statement& statement, const RuleColumn& rule, std::string_view value) {
+        if (!value.starts_with("LOC_") || !packageTags_) return;
+        key_.assign(value);
+        if (packageTags_->count(key_)) return;
+        key_.assign(kLanguage).append(1, KeySet::KeyJoiner).append(value);
+        if (gameTags_ && gameTags_->tuples.count(key_)) return;
         Report(PackageProblem::Warning, statement.table, statement.row, rule.name,
-               "文本标记 " + value + " 在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
+               "文本标记 " + std::string(value) +
+                   " 在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
     }
 
     // The tuple of `columns`, or false when one of them has no value (NULL, which no key
@@ -475,46 +482,46 @@ class FileCheck {
                         std::string& tuple) {
         tuple.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::string* value = statement.values[static_cast<std::size_t>(columns[i])];
-            if (!value) return false;
+            const std::string_view value = statement.values[static_cast<std::size_t>(columns[i])];
+            if (!value.data()) return false;
             if (i > 0) tuple += KeySet::KeyJoiner;
-            tuple += *value;
+            tuple += value;
         }
         return true;
     }
 
     void CheckKeys(Statement& statement) {
         const RuleTable& table = *statement.table;
-        std::vector<const std::vector<int>*> keys;
-        if (!table.primaryKey.empty()) keys.push_back(&table.primaryKey);
-        for (const std::vector<int>& unique : table.uniques) keys.push_back(&unique);
-        std::string tuple;
-        for (const std::vector<int>* columns : keys) {
-            if (!TupleOf(statement, *columns, tuple)) continue;
-            auto& seen = added_[{&table, columns}];
-            int earlier = 0;
-            if (const auto it = seen.find(tuple); it != seen.end()) earlier = it->second;
-            const KeySet* base = table.FindKeySet(*columns);
-            const bool inGame = base && base->tuples.count(tuple);
-            if (earlier || inGame) {
-                const std::string what = columns == &table.primaryKey ? "主键" : "唯一键";
-                const std::string where = earlier
-                                              ? "与本文件第 " + std::to_string(earlier) + " 行重复"
+        if (!table.primaryKey.empty() && !CheckKey(statement, table.primaryKey)) return;
+        for (const std::vector<int>& unique : table.uniques)
+            if (!CheckKey(statement, unique)) return;
+    }
+
+    // False when the game ignores the row for a key it repeats.
+    bool CheckKey(Statement& statement, const std::vector<int>& columns) {
+        const RuleTable& table = *statement.table;
+        std::string& tuple = key_;
+        if (!TupleOf(statement, columns, tuple)) return true;
+        auto& seen = added_[{&table, &columns}];
+        int earlier = 0;
+        if (const auto it = seen.find(tuple); it != seen.end()) earlier = it->second;
+        const KeySet* base = table.FindKeySet(columns);
+        if (earlier || (base && base->tuples.count(tuple))) {
+            const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
+            const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
                                               : "与游戏已有的行重复";
-                if (statement.kind == Kind::Insert) {
-                    Report(PackageProblem::Error, &table, statement.row,
-                           ColumnNames(table, *columns),
-                           what + " " + ShownTuple(tuple) + " " + where);
-                } else if (statement.kind == Kind::InsertOrIgnore) {
-                    Report(PackageProblem::Warning, &table, statement.row,
-                           ColumnNames(table, *columns),
-                           what + " " + ShownTuple(tuple) + " " + where + "，游戏将忽略这一行");
-                    statement.stored = false;
-                    return;
-                }
+            if (statement.kind == Kind::Insert) {
+                Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, columns),
+                       what + " " + ShownTuple(tuple) + " " + where);
+            } else if (statement.kind == Kind::InsertOrIgnore) {
+                Report(PackageProblem::Warning, &table, statement.row, ColumnNames(table, columns),
+                       what + " " + ShownTuple(tuple) + " " + where + "，游戏将忽略这一行");
+                statement.stored = false;
+                return false;
             }
-            if (!earlier) seen.emplace(tuple, statement.row);
         }
+        if (!earlier) seen.emplace(tuple, statement.row);
+        return true;
     }
 
     static std::string ColumnNames(const RuleTable& table, const std::vector<int>& columns) {
@@ -543,14 +550,12 @@ class FileCheck {
     void CheckForeignKeys(const Statement& statement) {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
-        std::string tuple;
+        std::string& tuple = key_;
         for (const RuleForeignKey& key : table.foreignKeys) {
             if (!TupleOf(statement, key.columns, tuple)) continue;
-            const RuleTable* parent = database_->FindTable(key.parent);
-            if (!parent) continue;
-            std::vector<int> parentColumns;
-            for (const std::string& name : key.parentColumns)
-                parentColumns.push_back(parent->FindColumn(name));
+            if (key.parentTable < 0) continue;
+            const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
+            const std::vector<int>& parentColumns = key.parentIndices;
             const KeySet* base = parent->FindKeySet(parentColumns);
             if (base && base->tuples.count(tuple)) continue;
             if (PackageTuples(*parent, parentColumns).count(tuple)) continue;
@@ -577,9 +582,9 @@ class FileCheck {
     const RuleDatabase* database_ = nullptr;
     const KeySet* gameTags_ = nullptr;
     bool checkTags_ = false;
+    std::optional<DataFileReader> reader_;  // keeps the decoded values the statements view
     std::vector<RawStatement> raw_;
     std::vector<Statement> statements_;
-    std::deque<std::string> stored_;
     std::map<std::pair<const RuleTable*, const std::vector<int>*>,
              std::unordered_map<std::string, int>>
         added_;
@@ -587,6 +592,7 @@ class FileCheck {
                        std::unordered_set<std::string>, KeyHash>
         parentTuples_;
     std::vector<PackageProblem> problems_;
+    std::string key_;  // reused, as most values are looked up and let go
 };
 
 }  // namespace
@@ -612,13 +618,13 @@ std::unordered_set<std::string> TextTagsOf(std::string_view localisationText) {
     reader.Read(statements);
     for (const RawStatement& statement : statements) {
         if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
-        const std::string* tag = nullptr;
+        std::optional<std::string_view> tag;
         bool language = false;
         for (const Field& field : statement.fields) {
-            if (EqualsNoCase(field.name, "Tag")) tag = &field.value;
+            if (EqualsNoCase(field.name, "Tag")) tag = field.value;
             if (EqualsNoCase(field.name, "Language")) language = field.value == kLanguage;
         }
-        if (tag && language) tags.insert(*tag);
+        if (tag && language) tags.emplace(*tag);
     }
     return tags;
 }

@@ -68,6 +68,22 @@ bool ParseInt(std::string_view text, int& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// The entry of `name` without regard to case; names of any length, the usual short ones without
+// a copy on the heap.
+const int* FindLower(const NameIndex& index, std::string_view name) {
+    char buffer[64];
+    if (name.size() > sizeof buffer) {
+        const auto it = index.find(Lower(name));
+        return it == index.end() ? nullptr : &it->second;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    const auto it = index.find(std::string_view(buffer, name.size()));
+    return it == index.end() ? nullptr : &it->second;
+}
+
 constexpr std::string_view kEndLine = "# end";
 constexpr std::string_view kDatabaseNames[] = {"gameplay", "config", "localization", "colors"};
 
@@ -91,8 +107,8 @@ ColumnType ColumnTypeOf(std::string_view declared) {
 }
 
 int RuleTable::FindColumn(std::string_view name) const {
-    const auto it = index_.find(Lower(name));
-    return it == index_.end() ? -1 : it->second;
+    const int* found = FindLower(index_, name);
+    return found ? *found : -1;
 }
 
 const KeySet* RuleTable::FindKeySet(const std::vector<int>& columns) const {
@@ -102,8 +118,8 @@ const KeySet* RuleTable::FindKeySet(const std::vector<int>& columns) const {
 }
 
 const RuleTable* RuleDatabase::FindTable(std::string_view name) const {
-    const auto it = index_.find(Lower(name));
-    return it == index_.end() ? nullptr : &tables[static_cast<std::size_t>(it->second)];
+    const int* found = FindLower(index_, name);
+    return found ? &tables[static_cast<std::size_t>(*found)] : nullptr;
 }
 
 const RuleDatabase* GameRules::FindDatabase(std::string_view name) const {
@@ -142,19 +158,26 @@ class GameRulesParser {
                 error = "游戏规则数据不完整：缺少数据库 " + std::string(name);
                 return std::nullopt;
             }
-        for (const RuleDatabase& database : rules_.databases_)
-            for (const RuleTable& table : database.tables) {
+        for (RuleDatabase& database : rules_.databases_)
+            for (RuleTable& table : database.tables) {
                 for (int column : table.primaryKey)
                     if (column < 0) {
                         error = "游戏规则数据已损坏：" + database.name + " 表 " + table.name +
                                 " 的主键缺少列";
                         return std::nullopt;
                     }
-                for (const RuleForeignKey& key : table.foreignKeys) {
-                    const RuleTable* parent = database.FindTable(key.parent);
-                    bool known = parent != nullptr;
-                    for (const std::string& column : key.parentColumns)
-                        known = known && parent->FindColumn(column) >= 0;
+                for (RuleForeignKey& key : table.foreignKeys) {
+                    const auto parent = database.index_.find(Lower(key.parent));
+                    bool known = parent != database.index_.end();
+                    if (known) {
+                        key.parentTable = parent->second;
+                        const RuleTable& parentTable =
+                            database.tables[static_cast<std::size_t>(parent->second)];
+                        for (const std::string& column : key.parentColumns) {
+                            key.parentIndices.push_back(parentTable.FindColumn(column));
+                            known = known && key.parentIndices.back() >= 0;
+                        }
+                    }
                     if (!known) {
                         error = "游戏规则数据已损坏：" + database.name + " 表 " + table.name +
                                 " 的外键指向不存在的表或列 " + key.parent;

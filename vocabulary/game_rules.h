@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ struct RuleForeignKey {
     std::vector<int> columns;  // of the child table, in the parent's column order
     std::string parent;
     std::vector<std::string> parentColumns;
+    // The same, resolved in the database.
+    int parentTable = -1;
+    std::vector<int> parentIndices;
 };
 
 // The tuples of some columns over the base rows. A tuple is its values joined by KeyJoiner,
@@ -39,6 +43,15 @@ struct KeySet {
     std::vector<int> columns;
     std::unordered_set<std::string> tuples;
 };
+
+// Looks names up by view, so that a lookup copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>()(name);
+    }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
 
 class RuleTable {
   public:
@@ -56,7 +69,7 @@ class RuleTable {
 
   private:
     friend class GameRulesParser;
-    std::unordered_map<std::string, int> index_;  // lower-case name -> column
+    NameIndex index_;  // lower-case name -> column
 };
 
 class RuleDatabase {
@@ -68,7 +81,7 @@ class RuleDatabase {
 
   private:
     friend class GameRulesParser;
-    std::unordered_map<std::string, int> index_;
+    NameIndex index_;
 };
 
 class GameRules {
