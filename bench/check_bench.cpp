@@ -81,5 +81,16 @@ void BM_CheckMixed1000(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckMixed1000)->Unit(benchmark::kMillisecond);
 
+// Reading the rules, which the program does once before its first check.
+void BM_LoadGameRules(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        const std::optional<GameRules> rules =
+            GameRules::Load(kSource / "data" / std::string(kGameRulesFile), error);
+        if (!rules) return state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_LoadGameRules)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vela
