@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/kinds.h"
+#include "editor/qt/bundled_rules.h"
 #include "editor/qt/template_widget.h"
 #include "editor/qt/vela_window.h"
 #include "platform/messages.h"
@@ -213,6 +214,7 @@ class BuilderTest : public QObject {
     void pagesTakeTheirStateOverWhenFirstShown();
     void tipsShowAsToolTips();
     void escAndTheCloseBoxAskWhileThePageHasChanges();
+    void theGameRulesAreBuiltIn();
 };
 
 void BuilderTest::clicksReachTheHandlerAfterTheControlChanged() {
@@ -620,6 +622,14 @@ void BuilderTest::escAndTheCloseBoxAskWhileThePageHasChanges() {
     QTest::keyClick(&window, Qt::Key_Escape);  // answered yes
     QVERIFY(dlg.finished());
     QVERIFY(!window.isVisible());
+}
+
+// The check before generating reads the rules from the program itself, as the data file is.
+void BuilderTest::theGameRulesAreBuiltIn() {
+    std::string error;
+    const std::optional<GameRules> rules = LoadBundledGameRules(error);
+    QVERIFY2(rules.has_value(), error.c_str());
+    QVERIFY(rules->FindDatabase("gameplay")->FindTable("Buildings") != nullptr);
 }
 
 }  // namespace vela

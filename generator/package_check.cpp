@@ -1,0 +1,660 @@
+#include "generator/package_check.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+namespace vela {
+
+namespace {
+
+constexpr std::string_view kLanguage = "zh_Hans_CN";
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, unsigned long code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// A value views the file's text, or a decoded copy the reader keeps when it holds a reference.
+struct Field {
+    std::string_view name;
+    std::string_view value;
+};
+
+// One statement as the file gives it.
+struct RawStatement {
+    std::string_view table;
+    std::string_view kind;
+    int row = 0;
+    std::vector<Field> fields;
+};
+
+// Reads the data files the generator writes: a root element, table elements, statement
+// elements with attributes and child elements holding text. Nothing else of XML is needed.
+class DataFileReader {
+  public:
+    explicit DataFileReader(std::string_view text) : text_(text) {}
+
+    bool Read(std::vector<RawStatement>& statements) {
+        SkipMisc();
+        std::string_view root;
+        bool empty = false;
+        if (!StartTag(root, nullptr, empty)) return false;
+        while (!empty) {
+            SkipMisc();
+            if (AtEndTag()) {
+                if (!EndTag(root)) return false;
+                break;
+            }
+            std::string_view table;
+            bool emptyTable = false;
+            if (!StartTag(table, nullptr, emptyTable)) return false;
+            while (!emptyTable) {
+                SkipMisc();
+                if (AtEndTag()) {
+                    if (!EndTag(table)) return false;
+                    break;
+                }
+                RawStatement statement;
+                statement.table = table;
+                statement.row = static_cast<int>(statements.size()) + 1;
+                if (!ReadStatement(statement)) return false;
+                statements.push_back(std::move(statement));
+            }
+        }
+        SkipMisc();
+        if (pos_ != text_.size()) return Fail("根元素之后还有内容");
+        return true;
+    }
+
+    const std::string& error() const { return error_; }
+    int line() const {
+        return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + pos_, '\n'));
+    }
+
+  private:
+    bool ReadStatement(RawStatement& statement) {
+        bool empty = false;
+        if (!StartTag(statement.kind, &statement.fields, empty)) return false;
+        while (!empty) {
+            SkipMisc();
+            if (AtEndTag()) return EndTag(statement.kind);
+            Field field;
+            bool emptyField = false;
+            if (!StartTag(field.name, nullptr, emptyField)) return false;
+            field.value = text_.substr(pos_, 0);
+            if (!emptyField) {
+                if (!Text(field.value) || !EndTag(field.name)) return false;
+            }
+            statement.fields.push_back(std::move(field));
+        }
+        return true;
+    }
+
+    bool Fail(std::string what) {
+        if (error_.empty()) error_ = std::move(what);
+        return false;
+    }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool IsNameChar(char c) {
+        return !IsSpace(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'';
+    }
+
+    void SkipSpace() {
+        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+    }
+
+    // Spaces, the declaration and comments.
+    void SkipMisc() {
+        while (true) {
+            SkipSpace();
+            const std::string_view rest = text_.substr(pos_);
+            std::string_view close;
+            if (rest.starts_with("<?"))
+                close = "?>";
+            else if (rest.starts_with("<!--"))
+                close = "-->";
+            else
+                return;
+            const std::size_t end = text_.find(close, pos_);
+            if (end == std::string_view::npos) {
+                pos_ = text_.size();
+                return;
+            }
+            pos_ = end + close.size();
+        }
+    }
+
+    bool AtEndTag() const { return text_.substr(pos_).starts_with("</"); }
+
+    bool Name(std::string_view& name) {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && IsNameChar(text_[pos_])) ++pos_;
+        name = text_.substr(start, pos_ - start);
+        return !name.empty() || Fail("缺少元素或属性名");
+    }
+
+    bool StartTag(std::string_view& name, std::vector<Field>* attributes, bool& empty) {
+        if (pos_ >= text_.size()) return Fail("文件在元素结束之前就结束了");
+        if (text_[pos_] != '<') return Fail("此处应为元素，却是文本");
+        ++pos_;
+        if (!Name(name)) return false;
+        while (true) {
+            SkipSpace();
+            if (pos_ >= text_.size()) return Fail("元素 <" + std::string(name) + "> 没有结束");
+            if (text_.substr(pos_).starts_with("/>")) {
+                pos_ += 2;
+                empty = true;
+                return true;
+            }
+            if (text_[pos_] == '>') {
+                ++pos_;
+                empty = false;
+                return true;
+            }
+            Field attribute;
+            if (!Name(attribute.name)) return false;
+            SkipSpace();
+            if (pos_ >= text_.size() || text_[pos_] != '=')
+                return Fail("属性 " + std::string(attribute.name) + " 缺少值");
+            ++pos_;
+            SkipSpace();
+            if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\''))
+                return Fail("属性 " + std::string(attribute.name) + " 的值缺少引号");
+            const char quote = text_[pos_++];
+            const std::size_t end = text_.find(quote, pos_);
+            if (end == std::string_view::npos)
+                return Fail("属性 " + std::string(attribute.name) + " 的值没有结束");
+            if (!Decode(text_.substr(pos_, end - pos_), attribute.value)) return false;
+            pos_ = end + 1;
+            if (!attributes) return Fail("元素 <" + std::string(name) + "> 不应有属性");
+            attributes->push_back(std::move(attribute));
+        }
+    }
+
+    bool EndTag(std::string_view name) {
+        pos_ += 2;
+        std::string_view closing;
+        if (!Name(closing)) return false;
+        SkipSpace();
+        if (closing != name || pos_ >= text_.size() || text_[pos_] != '>')
+            return Fail("<" + std::string(name) + "> 的结束标记不匹配");
+        ++pos_;
+        return true;
+    }
+
+    bool Text(std::string_view& value) {
+        const std::size_t end = text_.find('<', pos_);
+        if (end == std::string_view::npos) return Fail("文件在元素结束之前就结束了");
+        if (!Decode(text_.substr(pos_, end - pos_), value)) return false;
+        pos_ = end;
+        return AtEndTag() || Fail("列元素里不应有元素");
+    }
+
+    bool Decode(std::string_view raw, std::string_view& value) {
+        if (raw.find_first_of("&<") == std::string_view::npos) {
+            value = raw;
+            return true;
+        }
+        std::string& out = decoded_.emplace_back();
+        value = out;
+        for (std::size_t i = 0; i < raw.size(); ++i) {
+            if (raw[i] == '<') return Fail("值里有未转义的 <");
+            if (raw[i] != '&') {
+                out += raw[i];
+                continue;
+            }
+            const std::size_t semi = raw.find(';', i);
+            if (semi == std::string_view::npos) return Fail("值里有未转义的 &");
+            const std::string_view entity = raw.substr(i + 1, semi - i - 1);
+            if (entity == "amp")
+                out += '&';
+            else if (entity == "lt")
+                out += '<';
+            else if (entity == "gt")
+                out += '>';
+            else if (entity == "quot")
+                out += '"';
+            else if (entity == "apos")
+                out += '\'';
+            else if (entity.size() > 1 && entity[0] == '#') {
+                const bool hex = entity[1] == 'x';
+                const std::string digits(entity.substr(hex ? 2 : 1));
+                char* end = nullptr;
+                const unsigned long code = std::strtoul(digits.c_str(), &end, hex ? 16 : 10);
+                if (digits.empty() || *end != '\0' || code == 0 || code > 0x10FFFF)
+                    return Fail("无效的字符引用 &" + std::string(entity) + ";");
+                AppendUtf8(out, code);
+            } else {
+                return Fail("未知的实体 &" + std::string(entity) + ";");
+            }
+            i = semi;
+        }
+        value = out;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string error_;
+    std::deque<std::string> decoded_;
+};
+
+enum class Kind { Insert, Replace, InsertOrIgnore, Other };
+
+Kind KindOf(std::string_view element) {
+    if (element == "Row") return Kind::Insert;
+    if (element == "Replace") return Kind::Replace;
+    if (element == "InsertOrIgnore") return Kind::InsertOrIgnore;
+    return Kind::Other;
+}
+
+bool IsInteger(std::string_view v) {
+    std::size_t i = (!v.empty() && (v[0] == '-' || v[0] == '+')) ? 1 : 0;
+    if (i == v.size()) return false;
+    for (; i < v.size(); ++i)
+        if (v[i] < '0' || v[i] > '9') return false;
+    return true;
+}
+
+bool IsReal(std::string_view v) {
+    std::size_t i = (!v.empty() && (v[0] == '-' || v[0] == '+')) ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < v.size(); ++i) {
+        if (v[i] >= '0' && v[i] <= '9') {
+            digits = true;
+        } else if (v[i] == '.' && !point) {
+            point = true;
+        } else if ((v[i] == 'e' || v[i] == 'E') && digits) {
+            return IsInteger(v.substr(i + 1));
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// The game's XML booleans, as it stores them.
+std::string_view BooleanValue(std::string_view v) {
+    if (EqualsNoCase(v, "true")) return "1";
+    if (EqualsNoCase(v, "false")) return "0";
+    return {};
+}
+
+std::string Quoted(std::string_view value) {
+    return "“" + std::string(value) + "”";
+}
+
+std::string ShownTuple(const std::string& tuple) {
+    std::string shown = "(";
+    for (char c : tuple) {
+        if (c == KeySet::KeyJoiner)
+            shown += ", ";
+        else
+            shown += c;
+    }
+    return shown + ")";
+}
+
+// A statement read against its table: the value of each column it gives, as the database keeps it.
+struct Statement {
+    const RuleTable* table = nullptr;
+    Kind kind = Kind::Insert;
+    int row = 0;
+    // By column; a null view where none is given (NULL), an empty one for an empty value.
+    std::vector<std::string_view> values;
+    bool stored = true;  // false for a row the game ignores
+};
+
+class FileCheck {
+  public:
+    FileCheck(std::string_view fileName, const GameRules& rules,
+              const std::unordered_set<std::string>* packageTags)
+        : file_(fileName), packageTags_(packageTags) {
+        const std::string_view database = DatabaseOfFile(fileName);
+        database_ = rules.FindDatabase(database);
+        checkTags_ = database == "gameplay" || database == "config";
+        if (checkTags_) {
+            if (const RuleDatabase* texts = rules.FindDatabase("localization"))
+                if (const RuleTable* table = texts->FindTable("LocalizedText"))
+                    gameTags_ = table->FindKeySet(table->primaryKey);
+        }
+    }
+
+    std::vector<PackageProblem> Run(std::string_view text) {
+        if (!database_) {
+            Report(PackageProblem::Error, nullptr, 0, "", "游戏没有加载这个文件的数据库，无法检查");
+            return std::move(problems_);
+        }
+        DataFileReader& reader = reader_.emplace(text);
+        if (!reader.Read(raw_)) {
+            Report(PackageProblem::Error, nullptr, 0, "",
+                   "不是格式正确的XML，第 " + std::to_string(reader.line()) + " 行：" +
+                       reader.error());
+            return std::move(problems_);
+        }
+        statements_.reserve(raw_.size());
+        for (const RawStatement& raw : raw_) Insert(raw);
+        for (const Statement& statement : statements_) CheckForeignKeys(statement);
+        std::stable_sort(
+            problems_.begin(), problems_.end(),
+            [](const PackageProblem& a, const PackageProblem& b) { return a.row < b.row; });
+        return std::move(problems_);
+    }
+
+  private:
+    void Report(PackageProblem::Severity severity, const RuleTable* table, int row,
+                std::string_view column, std::string message) {
+        problems_.push_back(PackageProblem{severity, std::string(file_),
+                                           table ? table->name : std::string(), row,
+                                           std::string(column), std::move(message)});
+    }
+
+    void Insert(const RawStatement& raw) {
+        const RuleTable* table = database_->FindTable(raw.table);
+        if (!table) {
+            problems_.push_back(PackageProblem{PackageProblem::Error, std::string(file_),
+                                               std::string(raw.table), raw.row, "",
+                                               "游戏没有表 " + std::string(raw.table)});
+            return;
+        }
+        const Kind kind = KindOf(raw.kind);
+        if (kind == Kind::Other) {
+            Report(PackageProblem::Warning, table, raw.row, "",
+                   "未检查的语句 <" + std::string(raw.kind) + ">");
+            return;
+        }
+        Statement statement{table, kind, raw.row, {}, true};
+        statement.values.assign(table->columns.size(), std::string_view());
+        for (const Field& field : raw.fields) {
+            const int column = table->FindColumn(field.name);
+            if (column < 0) {
+                Report(PackageProblem::Error, table, raw.row, field.name,
+                       "表 " + table->name + " 没有列 " + std::string(field.name));
+                continue;
+            }
+            const RuleColumn& rule = table->columns[static_cast<std::size_t>(column)];
+            auto& slot = statement.values[static_cast<std::size_t>(column)];
+            if (slot.data()) {
+                Report(PackageProblem::Warning, table, raw.row, rule.name,
+                       "列 " + rule.name + " 给出了两次，只有第一个值会被检查");
+                continue;
+            }
+            slot = Value(statement, rule, field.value);
+        }
+        for (std::size_t c = 0; c < table->columns.size(); ++c) {
+            const RuleColumn& rule = table->columns[c];
+            if (statement.values[c].data() || !rule.notNull || rule.hasDefault ||
+                IsRowId(*table, c))
+                continue;
+            Report(PackageProblem::Error, table, raw.row, rule.name,
+                   "列 " + rule.name + " 不能为空，这一行却没有给出值，也没有默认值");
+        }
+        CheckKeys(statement);
+        statements_.push_back(std::move(statement));
+    }
+
+    // A lone INTEGER key is the row id, which the database numbers itself.
+    static bool IsRowId(const RuleTable& table, std::size_t column) {
+        return table.primaryKey.size() == 1 && table.primaryKey[0] == static_cast<int>(column) &&
+               EqualsNoCase(table.columns[column].declaredType, "INTEGER");
+    }
+
+    // The value as the database keeps it, after its type is judged.
+    std::string_view Value(const Statement& statement, const RuleColumn& rule,
+                           std::string_view value) {
+        const std::string_view boolean = BooleanValue(value);
+        bool fits = true;
+        std::string_view expected;
+        switch (rule.type) {
+            case ColumnType::Boolean:
+                fits = !boolean.empty() || value == "0" || value == "1";
+                expected = "布尔值（true、false、1 或 0）";
+                break;
+            case ColumnType::Integer:
+                fits = !boolean.empty() || IsInteger(value);
+                expected = "整数";
+                break;
+            case ColumnType::Real:
+                fits = !boolean.empty() || IsReal(value);
+                expected = "数";
+                break;
+            case ColumnType::Text:
+                if (checkTags_) CheckTag(statement, rule, value);
+                break;
+            case ColumnType::Other:
+                break;
+        }
+        if (!fits)
+            Report(PackageProblem::Error, statement.table, statement.row, rule.name,
+                   "列 " + rule.name + " 的值 " + Quoted(value) + " 不是" + std::string(expected));
+        if (!boolean.empty() && rule.type != ColumnType::Text && rule.type != ColumnType::Other)
+            return boolean;
+        return value;
+    }
+
+    void CheckTag(const Statement& statement, const RuleColumn& rule, std::string_view value) {
+        if (!value.starts_with("LOC_") || !packageTags_) return;
+        key_.assign(value);
+        if (packageTags_->count(key_)) return;
+        key_.assign(kLanguage).append(1, KeySet::KeyJoiner).append(value);
+        if (gameTags_ && gameTags_->tuples.count(key_)) return;
+        Report(PackageProblem::Warning, statement.table, statement.row, rule.name,
+               "文本标记 " + std::string(value) +
+                   " 在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
+    }
+
+    // The tuple of `columns`, or false when one of them has no value (NULL, which no key
+    // holds).
+    static bool TupleOf(const Statement& statement, const std::vector<int>& columns,
+                        std::string& tuple) {
+        tuple.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string_view value = statement.values[static_cast<std::size_t>(columns[i])];
+            if (!value.data()) return false;
+            if (i > 0) tuple += KeySet::KeyJoiner;
+            tuple += value;
+        }
+        return true;
+    }
+
+    void CheckKeys(Statement& statement) {
+        const RuleTable& table = *statement.table;
+        if (!table.primaryKey.empty() && !CheckKey(statement, table.primaryKey)) return;
+        for (const std::vector<int>& unique : table.uniques)
+            if (!CheckKey(statement, unique)) return;
+    }
+
+    // False when the game ignores the row for a key it repeats.
+    bool CheckKey(Statement& statement, const std::vector<int>& columns) {
+        const RuleTable& table = *statement.table;
+        std::string& tuple = key_;
+        if (!TupleOf(statement, columns, tuple)) return true;
+        auto& seen = added_[{&table, &columns}];
+        int earlier = 0;
+        if (const auto it = seen.find(tuple); it != seen.end()) earlier = it->second;
+        const KeySet* base = table.FindKeySet(columns);
+        if (earlier || (base && base->tuples.count(tuple))) {
+            const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
+            const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
+                                              : "与游戏已有的行重复";
+            if (statement.kind == Kind::Insert) {
+                Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, columns),
+                       what + " " + ShownTuple(tuple) + " " + where);
+            } else if (statement.kind == Kind::InsertOrIgnore) {
+                Report(PackageProblem::Warning, &table, statement.row, ColumnNames(table, columns),
+                       what + " " + ShownTuple(tuple) + " " + where + "，游戏将忽略这一行");
+                statement.stored = false;
+                return false;
+            }
+        }
+        if (!earlier) seen.emplace(tuple, statement.row);
+        return true;
+    }
+
+    static std::string ColumnNames(const RuleTable& table, const std::vector<int>& columns) {
+        std::string names;
+        for (int c : columns) {
+            if (!names.empty()) names += ",";
+            names += table.columns[static_cast<std::size_t>(c)].name;
+        }
+        return names;
+    }
+
+    // The tuples of the parent's columns over the rows of this file, gathered once.
+    const std::unordered_set<std::string>& PackageTuples(const RuleTable& parent,
+                                                         const std::vector<int>& columns) {
+        auto [it, added] = parentTuples_.try_emplace({&parent, columns});
+        if (added) {
+            std::string tuple;
+            for (const Statement& statement : statements_)
+                if (statement.table == &parent && statement.stored &&
+                    TupleOf(statement, columns, tuple))
+                    it->second.insert(tuple);
+        }
+        return it->second;
+    }
+
+    void CheckForeignKeys(const Statement& statement) {
+        if (!statement.stored) return;
+        const RuleTable& table = *statement.table;
+        std::string& tuple = key_;
+        for (const RuleForeignKey& key : table.foreignKeys) {
+            if (!TupleOf(statement, key.columns, tuple)) continue;
+            if (key.parentTable < 0) continue;
+            const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
+            const std::vector<int>& parentColumns = key.parentIndices;
+            const KeySet* base = parent->FindKeySet(parentColumns);
+            if (base && base->tuples.count(tuple)) continue;
+            if (PackageTuples(*parent, parentColumns).count(tuple)) continue;
+            std::string parentNames;
+            for (const std::string& name : key.parentColumns)
+                parentNames += (parentNames.empty() ? "" : ",") + name;
+            Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, key.columns),
+                   "外键 " + ColumnNames(table, key.columns) + " = " + ShownTuple(tuple) +
+                       " 指向 " + parent->name + "(" + parentNames +
+                       ") 中不存在的行：游戏和本文件都没有定义它");
+        }
+    }
+
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const RuleTable*, std::vector<int>>& k) const {
+            std::size_t h = std::hash<const void*>()(k.first);
+            for (int c : k.second) h = h * 31 + static_cast<std::size_t>(c);
+            return h;
+        }
+    };
+
+    std::string_view file_;
+    const std::unordered_set<std::string>* packageTags_;
+    const RuleDatabase* database_ = nullptr;
+    const KeySet* gameTags_ = nullptr;
+    bool checkTags_ = false;
+    std::optional<DataFileReader> reader_;  // keeps the decoded values the statements view
+    std::vector<RawStatement> raw_;
+    std::vector<Statement> statements_;
+    std::map<std::pair<const RuleTable*, const std::vector<int>*>,
+             std::unordered_map<std::string, int>>
+        added_;
+    std::unordered_map<std::pair<const RuleTable*, std::vector<int>>,
+                       std::unordered_set<std::string>, KeyHash>
+        parentTuples_;
+    std::vector<PackageProblem> problems_;
+    std::string key_;  // reused, as most values are looked up and let go
+};
+
+}  // namespace
+
+std::string_view DatabaseOfFile(std::string_view fileName) {
+    if (EndsWith(fileName, "_GameplayData.xml")) return "gameplay";
+    if (EndsWith(fileName, "_ConfigData.xml")) return "config";
+    if (EndsWith(fileName, "_zh_Hans_CN.xml")) return "localization";
+    if (EndsWith(fileName, "_Colors.xml")) return "colors";
+    return {};
+}
+
+std::vector<PackageProblem> CheckPackageFile(std::string_view fileName, std::string_view text,
+                                             const GameRules& rules,
+                                             const std::unordered_set<std::string>* packageTags) {
+    return FileCheck(fileName, rules, packageTags).Run(text);
+}
+
+std::unordered_set<std::string> TextTagsOf(std::string_view localisationText) {
+    std::unordered_set<std::string> tags;
+    std::vector<RawStatement> statements;
+    DataFileReader reader(localisationText);
+    reader.Read(statements);
+    for (const RawStatement& statement : statements) {
+        if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
+        std::optional<std::string_view> tag;
+        bool language = false;
+        for (const Field& field : statement.fields) {
+            if (EqualsNoCase(field.name, "Tag")) tag = field.value;
+            if (EqualsNoCase(field.name, "Language")) language = field.value == kLanguage;
+        }
+        if (tag && language) tags.emplace(*tag);
+    }
+    return tags;
+}
+
+std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
+    const std::unordered_set<std::string> tags = TextTagsOf(texts.localisation);
+    const std::pair<std::string_view, const std::string*> files[] = {
+        {"_GameplayData.xml", &texts.gameData},
+        {"_zh_Hans_CN.xml", &texts.localisation},
+        {"_ConfigData.xml", &texts.config},
+        {"_Colors.xml", &texts.colours},
+    };
+    std::vector<PackageProblem> problems;
+    for (const auto& [suffix, text] : files) {
+        if (text->empty()) continue;
+        std::vector<PackageProblem> found =
+            CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
+        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                        std::make_move_iterator(found.end()));
+    }
+    return problems;
+}
+
+std::string ProblemLine(const PackageProblem& problem) {
+    std::string line = problem.severity == PackageProblem::Error ? "错误：" : "警告：";
+    line += problem.file;
+    if (problem.row > 0) line += " 第 " + std::to_string(problem.row) + " 行";
+    if (!problem.table.empty()) line += " " + problem.table;
+    if (!problem.column.empty()) line += "." + problem.column;
+    return line + "：" + problem.message;
+}
+
+}  // namespace vela

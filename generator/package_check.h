@@ -1,0 +1,46 @@
+// What the game would refuse in a package, found before it is written: the game loads a data
+// file statement by statement and refuses the whole file when one breaks a rule of its database.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "generator/package.h"
+#include "vocabulary/game_rules.h"
+
+namespace vela {
+
+struct PackageProblem {
+    enum Severity { Error, Warning };
+    // Error: the game refuses the file. Warning: it takes the file, but not as meant.
+    Severity severity = Error;
+    std::string file;    // the file name, as in the package's Data folder
+    std::string table;   // empty for a problem of the file as a whole
+    int row = 0;         // the statement's ordinal in the file, from 1; 0 for the file
+    std::string column;  // empty when no one column is at fault
+    std::string message;
+};
+
+// The database that loads a file of this name (gameplay, config, localization, colors); empty for
+// a file that loads into none.
+std::string_view DatabaseOfFile(std::string_view fileName);
+
+// The problems of one data file. `packageTags`: the text tags the package's own text file
+// defines, which its rows may use; nullptr leaves text tags unchecked.
+std::vector<PackageProblem> CheckPackageFile(std::string_view fileName, std::string_view text,
+                                             const GameRules& rules,
+                                             const std::unordered_set<std::string>* packageTags);
+
+// The problems of every data file of a composed package, file by file in the order the game
+// loads them, each file's in statement order; foreign keys are judged once the file is in.
+std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules);
+
+// The text tags (zh_Hans_CN) that a text file defines.
+std::unordered_set<std::string> TextTagsOf(std::string_view localisationText);
+
+// One line for a list shown to the user: file, row, table, column and message.
+std::string ProblemLine(const PackageProblem& problem);
+
+}  // namespace vela

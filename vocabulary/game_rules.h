@@ -1,0 +1,106 @@
+// What the game's databases take from a package: their tables, columns, keys and the keys of
+// their base rows, read from the text tools/make_game_rules.py writes (data/game_rules.txt).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace vela {
+
+// How a column's declared type judges a value; Other takes anything, as SQLite's NUMERIC does.
+enum class ColumnType { Text, Integer, Boolean, Real, Other };
+
+ColumnType ColumnTypeOf(std::string_view declared);
+
+struct RuleColumn {
+    std::string name;
+    std::string declaredType;
+    ColumnType type = ColumnType::Other;
+    bool notNull = false;
+    int keyPosition = 0;      // 1-based place in the primary key, 0 outside it
+    bool hasDefault = false;  // a default other than NULL
+};
+
+struct RuleForeignKey {
+    std::vector<int> columns;  // of the child table, in the parent's column order
+    std::string parent;
+    std::vector<std::string> parentColumns;
+    // The same, resolved in the database.
+    int parentTable = -1;
+    std::vector<int> parentIndices;
+};
+
+// The tuples of some columns over the base rows. A tuple is its values joined by KeyJoiner,
+// which no text of a game-data file can hold.
+struct KeySet {
+    static constexpr char KeyJoiner = '\x1f';
+    std::vector<int> columns;
+    std::unordered_set<std::string> tuples;
+};
+
+// Looks names up by view, so that a lookup copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>()(name);
+    }
+};
+using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+
+class RuleTable {
+  public:
+    std::string name;
+    std::vector<RuleColumn> columns;
+    std::vector<int> primaryKey;  // column indices in key order
+    std::vector<RuleForeignKey> foreignKeys;
+    std::vector<std::vector<int>> uniques;
+    std::vector<KeySet> keySets;
+
+    // The column named so, matched without regard to case; -1 for none.
+    int FindColumn(std::string_view name) const;
+    // The base tuples of exactly these columns; nullptr when none were recorded.
+    const KeySet* FindKeySet(const std::vector<int>& columns) const;
+
+  private:
+    friend class GameRulesParser;
+    NameIndex index_;  // lower-case name -> column
+};
+
+class RuleDatabase {
+  public:
+    std::string name;
+    std::vector<RuleTable> tables;
+
+    const RuleTable* FindTable(std::string_view name) const;
+
+  private:
+    friend class GameRulesParser;
+    NameIndex index_;
+};
+
+class GameRules {
+  public:
+    // The rules in `text`; nullopt with `error` (the line and what is wrong there) when the text
+    // is damaged or cut short, so that a broken file never passes for a package without problems.
+    static std::optional<GameRules> Parse(std::string_view text, std::string& error);
+    static std::optional<GameRules> Load(const std::filesystem::path& path, std::string& error);
+
+    // gameplay, config, localization or colors.
+    const RuleDatabase* FindDatabase(std::string_view name) const;
+    const std::vector<RuleDatabase>& databases() const { return databases_; }
+
+  private:
+    friend class GameRulesParser;
+    std::vector<RuleDatabase> databases_;
+};
+
+// The name of the rules file under data/ in the source tree and in the program's resources.
+inline constexpr std::string_view kGameRulesFile = "game_rules.txt";
+
+}  // namespace vela
