@@ -18,9 +18,10 @@ sqlite3 libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n"
 # What making the Debian package needs besides.
 PACKAGE_PACKAGES="dpkg-dev file"
 # What the tests, the fuzz targets and the benchmarks need besides; the package's test checks
-# the desktop entry and the metainfo with desktop-file-utils and appstream.
+# the desktop entry and the metainfo with desktop-file-utils and appstream; a test remakes the
+# game rules with tools/make_game_rules.py (python3).
 TEST_PACKAGES="libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
-desktop-file-utils appstream $PACKAGE_PACKAGES"
+desktop-file-utils appstream python3 $PACKAGE_PACKAGES"
 
 install_missing() {
     missing=""
