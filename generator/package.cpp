@@ -350,6 +350,16 @@ std::string RecordLabel(KindTable kinds, int position, const RecordBlock& block)
     return label;
 }
 
+const std::string& BufferAt(const SectionBuffers& buffers, int buffer) {
+    if (buffer < kSectionCount) return buffers[static_cast<Section>(buffer)];
+    buffer -= kSectionCount;
+    if (buffer < kColourTableCount) return buffers[static_cast<ColourTable>(buffer)];
+    buffer -= kColourTableCount;
+    if (buffer == 0) return buffers.players;
+    if (buffer == 1) return buffers.playerItems;
+    return buffers.localizedText;
+}
+
 ComposedPackage ComposePackage(const CProject& project, const ModIdentity& identity) {
     ComposedPackage package;
     GenerateResult& result = package.result;
@@ -376,11 +386,18 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
             result.unnamedRecords.push_back(RecordLabel(kinds, i, record));
             continue;
         }
+        RecordRows& marks = package.recordRows.emplace_back();
+        marks.position = i;
+        for (int b = 0; b < kBufferCount; ++b) marks.start[b] = BufferAt(buffers, b).size();
         buffers.BeginRecord();
         spec->write(rows, record);
         if (buffers.skippedInRecord() > 0)
             result.skippedRecords.push_back(RecordLabel(kinds, i, record));
     }
+
+    RecordRows& end = package.recordRows.emplace_back();
+    end.position = -1;
+    for (int b = 0; b < kBufferCount; ++b) end.start[b] = BufferAt(buffers, b).size();
 
     const std::string xmlName = XmlEscape(name);
     const std::string values[] = {XmlEscape(identity.chineseName), XmlEscape(identity.author),

@@ -69,6 +69,18 @@ std::string ModId(std::string_view name);
 // with `colours`, it loads the colours file too.
 std::string ModInfoText(std::string_view name, bool colours = false);
 
+// The buffers of a composed package by number: the sections, the colour tables, then players,
+// player items and the localisation rows.
+inline constexpr int kBufferCount = kSectionCount + kColourTableCount + 3;
+const std::string& BufferAt(const SectionBuffers& buffers, int buffer);
+
+// Where the rows of the record at `position` begin in each buffer; they end where those of the
+// next record that wrote begin.
+struct RecordRows {
+    int position = 0;
+    std::array<std::size_t, kBufferCount> start{};
+};
+
 // A package composed in memory: its rows and file texts, or why there are none.
 struct ComposedPackage {
     // Written once composed, with the records left out; Empty for an empty project; Failed,
@@ -77,6 +89,9 @@ struct ComposedPackage {
     // The rows of the records by table, then the package's own texts.
     SectionBuffers sections;
     PackageTexts texts;
+    // The records that wrote, in the order they did, then one at position -1 where their rows
+    // end and the package's own begin.
+    std::vector<RecordRows> recordRows;
 };
 
 // Composes the package of the records now in the project, without touching the disk.

@@ -513,15 +513,23 @@ class FileCheck {
             if (statement.kind == Kind::Insert) {
                 Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, columns),
                        what + " " + ShownTuple(tuple) + " " + where);
+                NoteRepeat(tuple, earlier);
             } else if (statement.kind == Kind::InsertOrIgnore) {
                 Report(PackageProblem::Warning, &table, statement.row, ColumnNames(table, columns),
                        what + " " + ShownTuple(tuple) + " " + where + "，游戏将忽略这一行");
+                NoteRepeat(tuple, earlier);
                 statement.stored = false;
                 return false;
             }
         }
         if (!earlier) seen.emplace(tuple, statement.row);
         return true;
+    }
+
+    void NoteRepeat(const std::string& tuple, int earlier) {
+        const std::string shown = ShownTuple(tuple);
+        problems_.back().value = shown.substr(1, shown.size() - 2);
+        problems_.back().otherRow = earlier;
     }
 
     static std::string ColumnNames(const RuleTable& table, const std::vector<int>& columns) {
@@ -644,6 +652,86 @@ std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRu
             CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()),
                         std::make_move_iterator(found.end()));
+    }
+    return problems;
+}
+
+namespace {
+
+// The number of statements that begin in `text` between `from` and `to`: the generator starts
+// each at a line of its own, two tabs in, and escapes every "<" of a value.
+int StatementsIn(std::string_view text, std::size_t from, std::size_t to) {
+    int count = 0;
+    for (std::size_t at = from; at + 3 < to; ++at) {
+        if (text[at] == '\t' && (at == 0 || text[at - 1] == '\n') &&
+            text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/')
+            ++count;
+    }
+    return count;
+}
+
+// Appends, for each statement of `buffer`, the record that wrote it, or -1.
+void AppendOwners(const ComposedPackage& package, int buffer, std::vector<int>& owners) {
+    const std::string& text = BufferAt(package.sections, buffer);
+    const auto& marks = package.recordRows;
+    std::size_t from = 0;
+    int owner = -1;
+    for (std::size_t m = 0; m <= marks.size(); ++m) {
+        const std::size_t to = m < marks.size() ? marks[m].start[buffer] : text.size();
+        owners.insert(owners.end(), static_cast<std::size_t>(StatementsIn(text, from, to)), owner);
+        if (m < marks.size()) owner = marks[m].position;
+        from = to;
+    }
+}
+
+// The statements of a file in order, each with the position of its record.
+std::vector<int> OwnersOf(const ComposedPackage& package, std::string_view file) {
+    std::vector<int> owners;
+    const PackageTexts& texts = package.texts;
+    if (file == texts.modName + "_GameplayData.xml") {
+        for (int s = 0; s < kSectionCount; ++s) AppendOwners(package, s, owners);
+    } else if (file == texts.modName + "_zh_Hans_CN.xml") {
+        AppendOwners(package, kBufferCount - 1, owners);
+    } else if (file == texts.modName + "_ConfigData.xml") {
+        AppendOwners(package, kSectionCount + kColourTableCount, owners);
+        AppendOwners(package, kSectionCount + kColourTableCount + 1, owners);
+    } else if (file == texts.modName + "_Colors.xml") {
+        for (int t = 0; t < kColourTableCount; ++t)
+            AppendOwners(package, kSectionCount + t, owners);
+    }
+    return owners;
+}
+
+int FieldOfColumn(const KindSpec& spec, std::string_view table, std::string_view column) {
+    for (const ColumnField& field : spec.columns)
+        if (EqualsNoCase(field.table, table) && EqualsNoCase(field.column, column))
+            return field.control;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
+                                                 const CProject& project, const GameRules& rules) {
+    std::vector<PackageProblem> problems = CheckPackage(package.texts, rules);
+    std::string file;
+    std::vector<int> owners;
+    const auto ownerOf = [&owners](int row) {
+        return row > 0 && static_cast<std::size_t>(row) <= owners.size()
+                   ? owners[static_cast<std::size_t>(row - 1)]
+                   : -1;
+    };
+    const KindTable kinds = project.kinds();
+    for (PackageProblem& problem : problems) {
+        if (problem.file != file) {
+            file = problem.file;
+            owners = OwnersOf(package, file);
+        }
+        problem.record = ownerOf(problem.row);
+        problem.otherRecord = ownerOf(problem.otherRow);
+        if (problem.record < 0 || problem.column.empty()) continue;
+        if (const KindSpec* spec = SpecOf(kinds, project.block(problem.record).kind()))
+            problem.field = FieldOfColumn(*spec, problem.table, problem.column);
     }
     return problems;
 }

@@ -21,6 +21,14 @@ struct PackageProblem {
     int row = 0;         // the statement's ordinal in the file, from 1; 0 for the file
     std::string column;  // empty when no one column is at fault
     std::string message;
+    // A repeated key: the key as shown, and the row (0 for a row of the game) that holds it first.
+    std::string value;
+    int otherRow = 0;
+    // The positions of the records that wrote the row and the earlier one; -1 for none (a row
+    // of the package itself, or a problem not traced to records).
+    int record = -1;
+    int otherRecord = -1;
+    int field = 0;  // the control ID of the field behind the column; 0 when no one field is
 };
 
 // The database that loads a file of this name (gameplay, config, localization, colors); empty for
@@ -36,6 +44,11 @@ std::vector<PackageProblem> CheckPackageFile(std::string_view fileName, std::str
 // The problems of every data file of a composed package, file by file in the order the game
 // loads them, each file's in statement order; foreign keys are judged once the file is in.
 std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules);
+
+// The problems of a composed package, each traced to the record that wrote its row and, where
+// the kind says which field writes the column, to that field.
+std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
+                                                 const CProject& project, const GameRules& rules);
 
 // The text tags (zh_Hans_CN) that a text file defines.
 std::unordered_set<std::string> TextTagsOf(std::string_view localisationText);

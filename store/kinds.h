@@ -37,6 +37,14 @@ inline constexpr OverflowText kContentOverflow{"内容过于复杂",
 
 using RowWriter = void (*)(RowContext& rows, const RecordBlock& block);
 
+// A column whose value comes from one field of the kind: a problem the game finds in that column
+// is the field's to mend.
+struct ColumnField {
+    std::string_view table;
+    std::string_view column;
+    int control = 0;  // the field's control ID on the kind's page
+};
+
 struct KindSpec {
     std::string_view caption;  // the tab's caption
     // The record begins with an integer that chooses between two kinds of definition
@@ -52,6 +60,7 @@ struct KindSpec {
     const RecordCodec* codec = nullptr;  // save and show; null for kinds that save nothing
     RowWriter write = nullptr;           // null for kinds that write no rows
     const PageSpec* page = nullptr;      // the page that edits it (editor/pages/page.h)
+    std::span<const ColumnField> columns = {};
 
     bool operator==(const KindSpec&) const = delete;
 };
