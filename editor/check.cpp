@@ -1,11 +1,15 @@
 #include "editor/check.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "editor/kinds.h"
 #include "editor/pages/page.h"
+#include "generator/civilization_record.h"
 #include "generator/package_check.h"
 #include "generator/record_codec.h"
+#include "generator/requirement_set_record.h"
+#include "generator/trait_record.h"
 
 namespace vela {
 
@@ -52,6 +56,128 @@ std::string WhatIsWrong(const CProject& project, const PackageProblem& problem) 
     return text + problem.message;
 }
 
+// Why the game would take `name` as an identifier, but not as meant; empty when it is sound.
+std::string IdentifierProblem(std::string_view name) {
+    bool space = false, wide = false, other = false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ' || c == '\t')
+            space = true;
+        else if (u >= 0x80)
+            wide = true;
+        else if (!(std::isalnum(u) || c == '_'))
+            other = true;
+    }
+    std::string what;
+    const auto add = [&what](std::string_view part) {
+        what += (what.empty() ? "" : "、") + std::string(part);
+    };
+    if (space) add("空格");
+    if (wide) add("中文或其他非ASCII字符");
+    if (other) add("字母、数字和下划线以外的符号");
+    if (what.empty()) return {};
+    return "“" + std::string(name) + "”中有" + what +
+           "；游戏能读入，但脚本和其他模组按名称引用时会出错，请只用英文字母、数字和下划线";
+}
+
+// The control that holds the record's name: the first text its description stores.
+int NameControl(const KindSpec& spec) {
+    if (!spec.codec) return 0;
+    for (const ControlUse& use : spec.codec->Uses())
+        if (use.role == ControlRole::Text) return use.id;
+    return 0;
+}
+
+bool TakesArguments(const TypeRowList& types, std::int32_t line) {
+    if (line < 0 || static_cast<std::size_t>(line) >= types.size()) return false;
+    for (const std::string& argument : types[static_cast<std::size_t>(line)].args)
+        if (!argument.empty()) return true;
+    return false;
+}
+
+std::string_view TypeName(const TypeRowList& types, std::int32_t line) {
+    return types[static_cast<std::size_t>(line)].type;
+}
+
+// What the game takes from the record but the modder hardly meant.
+class RecordWarnings {
+  public:
+    RecordWarnings(const CProject& project, std::vector<CheckedProblem>& out)
+        : project_(project), out_(out) {}
+
+    void Check(int position) {
+        const RecordBlock& block = project_.block(position);
+        const KindSpec* spec = SpecOf(project_.kinds(), block.kind());
+        if (!spec || !spec->write || !spec->codec) return;
+        const std::string name = RecordName(*spec, block);
+        if (name.empty()) return;
+        if (std::string problem = IdentifierProblem(name); !problem.empty())
+            Add(position, NameControl(*spec), std::move(problem));
+        if (spec->codec == &kCivilizationCodec) Civilization(position, block);
+        if (spec->codec == &kTraitCodec) Trait(position, block);
+        if (spec->codec == &kRequirementSetCodec) RequirementSet(position, block);
+    }
+
+  private:
+    void Add(int position, int field, std::string text) {
+        CheckedProblem& p = out_.emplace_back();
+        p.error = false;
+        p.record = position;
+        p.field = field;
+        p.text = RecordTitle(project_, position) + " · ";
+        if (const std::string label = FieldLabel(project_, position, field); !label.empty())
+            p.text += label + "：";
+        p.text += text;
+    }
+
+    void Civilization(int position, const RecordBlock& block) {
+        const CivilizationRecord c = kCivilizationCodec.Decode(block);
+        const DialogTemplate& page = PageTemplate(static_cast<RecordKind>(block.kind()));
+        std::vector<std::size_t> left;
+        for (std::size_t i = 0; i < c.cityNames.size(); ++i) {
+            for (const ControlTemplate& control : page.controls)
+                if (control.id == civilization::kCityNames[i] && !control.caption.empty() &&
+                    control.caption == c.cityNames[i])
+                    left.push_back(i);
+        }
+        if (!left.empty()) {
+            std::string names = c.cityNames[left.front()];
+            if (left.size() > 1) names += "…" + c.cityNames[left.back()];
+            Add(position, civilization::kCityNames[left.front()],
+                std::to_string(left.size()) + " 个城市名称仍是页面的占位文字（" + names +
+                    "），游戏中的城市将叫这些名字；请填写文明的城市名");
+        }
+        Add(position, 0,
+            "40 个市民名称是占位文字（中文名称加“男性1”“女性1”等），页面上没有它们的字段；"
+            "需要真实的名字时，请在生成后修改文本文件");
+    }
+
+    void Trait(int position, const RecordBlock& block) {
+        const TraitRecord t = kTraitCodec.Decode(block);
+        const TypeRowList& types = project_.registries().Get(CatalogueNamed("ModifierTypes"));
+        if (!t.argumentRows.empty() || !TakesArguments(types, t.modifierType.line)) return;
+        Add(position, trait::kModifierType,
+            "修改器类型 " + std::string(TypeName(types, t.modifierType.line)) +
+                " 带参数，保存时却一个参数也没有填写，修改器在游戏中不起作用；请填写参数后再确定");
+    }
+
+    void RequirementSet(int position, const RecordBlock& block) {
+        const RequirementSetRecord r = kRequirementSetCodec.Decode(block);
+        const TypeRowList& types = project_.registries().Get(CatalogueNamed("RequirementTypes"));
+        for (std::size_t i = 0; i < r.requirements.size(); ++i) {
+            const Requirement& q = r.requirements[i];
+            if (!q.rows.empty() || !TakesArguments(types, q.type.line)) continue;
+            Add(position, requirement_set::kRequirements,
+                "第 " + std::to_string(i + 1) + " 个条件的类型 " +
+                    std::string(TypeName(types, q.type.line)) +
+                    " 带参数，保存时却一个参数也没有填写；请修改这个条件，填写参数");
+        }
+    }
+
+    const CProject& project_;
+    std::vector<CheckedProblem>& out_;
+};
+
 }  // namespace
 
 std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdentity& identity,
@@ -81,6 +207,8 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
         }
         out.text += WhatIsWrong(project, problem);
     }
+    RecordWarnings warnings(project, checked);
+    for (int i = 0; i < project.count(); ++i) warnings.Check(i);
     std::stable_partition(checked.begin(), checked.end(),
                           [](const CheckedProblem& p) { return p.error; });
     return checked;

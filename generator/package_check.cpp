@@ -342,8 +342,9 @@ class FileCheck {
   public:
     FileCheck(std::string_view fileName, const GameRules& rules,
               const std::unordered_set<std::string>* packageTags)
-        : file_(fileName), packageTags_(packageTags) {
+        : file_(fileName), rules_(rules), packageTags_(packageTags) {
         const std::string_view database = DatabaseOfFile(fileName);
+        databaseName_ = database;
         database_ = rules.FindDatabase(database);
         checkTags_ = database == "gameplay" || database == "config";
         if (checkTags_) {
@@ -385,11 +386,21 @@ class FileCheck {
     void Insert(const RawStatement& raw) {
         const RuleTable* table = database_->FindTable(raw.table);
         if (!table) {
+            std::string message = "游戏没有表 " + std::string(raw.table);
+            if (const RuleDatabase* other = DatabaseWith(raw.table))
+                message += "：这张表只在 " + other->name + " 数据库中，应写入" +
+                           std::string(FileOfDatabase(other->name));
             problems_.push_back(PackageProblem{PackageProblem::Error, std::string(file_),
                                                std::string(raw.table), raw.row, "",
-                                               "游戏没有表 " + std::string(raw.table)});
+                                               std::move(message)});
             return;
         }
+        if (const std::string_view read = DatabaseReading(table->name);
+            !read.empty() && read != databaseName_)
+            Report(PackageProblem::Warning, table, raw.row, "",
+                   "游戏从 " + std::string(read) + " 数据库读取表 " + table->name + "（" +
+                       std::string(FileOfDatabase(read)) + "），不读本文件写入 " + databaseName_ +
+                       " 数据库的这一行");
         const Kind kind = KindOf(raw.kind);
         if (kind == Kind::Other) {
             Report(PackageProblem::Warning, table, raw.row, "",
@@ -424,6 +435,28 @@ class FileCheck {
         }
         CheckKeys(statement);
         statements_.push_back(std::move(statement));
+    }
+
+    // The database other than this file's that has `table`; null when none has.
+    const RuleDatabase* DatabaseWith(std::string_view table) const {
+        for (const RuleDatabase& database : rules_.databases())
+            if (database.name != databaseName_ && database.FindTable(table)) return &database;
+        return nullptr;
+    }
+
+    // The game reads colours from their own database only, though gameplay has tables of the
+    // same names for its foreign keys.
+    static std::string_view DatabaseReading(std::string_view table) {
+        if (EqualsNoCase(table, "Colors") || EqualsNoCase(table, "PlayerColors")) return "colors";
+        return {};
+    }
+
+    static std::string_view FileOfDatabase(std::string_view database) {
+        if (database == "gameplay") return "游戏数据文件（_GameplayData.xml）";
+        if (database == "config") return "配置文件（_ConfigData.xml）";
+        if (database == "localization") return "文本文件（_zh_Hans_CN.xml）";
+        if (database == "colors") return "颜色文件（_Colors.xml）";
+        return database;
     }
 
     // A lone INTEGER key is the row id, which the database numbers itself.
@@ -586,6 +619,8 @@ class FileCheck {
     };
 
     std::string_view file_;
+    const GameRules& rules_;
+    std::string databaseName_;
     const std::unordered_set<std::string>* packageTags_;
     const RuleDatabase* database_ = nullptr;
     const KeySet* gameTags_ = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/kinds.h"
+#include "generator/civilization_record.h"
+#include "generator/trait_record.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
 #include "vocabulary/reference.h"
@@ -25,12 +27,14 @@ class CheckTest : public ::testing::Test {
         rules_ = nullptr;
     }
 
-    std::vector<CheckedProblem> Check(const std::vector<RecordBlock>& blocks) {
+    void SetUp() override {
         std::string error;
         auto db = SqliteReference::Open(fs::path(VELA_SOURCE_DIR) / "data/reference.sql", error);
-        EXPECT_TRUE(db) << error;
-        if (!db) return {};
-        EXPECT_TRUE(LoadReference(*db, registries_, error)) << error;
+        ASSERT_TRUE(db) << error;
+        ASSERT_TRUE(LoadReference(*db, registries_, error)) << error;
+    }
+
+    std::vector<CheckedProblem> Check(const std::vector<RecordBlock>& blocks) {
         project_ =
             CProject::FromBytes(Kinds(), testing::FileOf(blocks), registries_, messages_, nullptr);
         EXPECT_TRUE(project_);
@@ -45,6 +49,45 @@ class CheckTest : public ::testing::Test {
             w.PutString("港口");
             w.PutString("描述");
         });
+    }
+
+    static RecordBlock Civilization(std::string_view english, int citiesNamed) {
+        CivilizationRecord c;
+        c.english = english;
+        c.chinese = "维拉";
+        c.description = "描述";
+        for (std::size_t i = 0; i < c.cityNames.size(); ++i)
+            c.cityNames[i] = static_cast<int>(i) < citiesNamed ? "维拉城" + std::to_string(i + 1)
+                                                               : "城市" + std::to_string(i + 1);
+        return testing::MakeBlock(KindOf("文明"), 0, [&c](PayloadWriter& w) {
+            kCivilizationLayout.Encode(c, w);
+            w.BeginTail();
+            w.EndTail();
+        });
+    }
+
+    // A trait of the first modifier type that takes arguments, saved with or without them.
+    RecordBlock Trait(bool withArguments) {
+        const TypeRowList& types = registries_.Get(CatalogueNamed("ModifierTypes"));
+        TraitRecord t;
+        t.name = "VELA_TRAIT";
+        t.description = "特性";
+        while (t.modifierType.line < static_cast<int>(types.size()) &&
+               types[static_cast<std::size_t>(t.modifierType.line)].args[0].empty())
+            ++t.modifierType.line;
+        if (withArguments)
+            t.argumentRows = FillTemplate(kModifierArgumentRow, {"VELA_TRAIT", "Amount", "1"});
+        return testing::MakeBlock(KindOf("特性"), 0,
+                                  [&t](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
+    }
+
+    static std::string Warnings(const std::vector<CheckedProblem>& problems) {
+        std::string text;
+        for (const CheckedProblem& p : problems)
+            if (!p.error)
+                text +=
+                    std::to_string(p.record) + " " + std::to_string(p.field) + " " + p.text + "\n";
+        return text;
     }
 
     static std::string Errors(const std::vector<CheckedProblem>& problems) {
@@ -85,6 +128,52 @@ TEST_F(CheckTest, RepeatedEnglishNameNamesBothRecordsAndTheField) {
         EXPECT_EQ(p.record, 2) << p.text;
         EXPECT_NE(p.text.find("（第 1 条 建筑 Harbor2）"), std::string::npos) << p.text;
     }
+}
+
+// What the game takes but the modder hardly meant is a warning on the record and the field to
+// mend; a record without such a thing has none.
+TEST_F(CheckTest, WarningsNameTheRecordAndTheField) {
+    struct Case {
+        std::string name;
+        RecordBlock block;
+        int field;  // -1: no warning
+        std::string says;
+    };
+    const Case cases[] = {
+        {"sound name", Building("Harbor2"), -1, ""},
+        {"space", Building("My Hall"), 1006, "英文名称：“My Hall”中有空格"},
+        {"chinese", Building("会堂"), 1006, "“会堂”中有中文或其他非ASCII字符"},
+        {"symbol", Building("Hall-2"), 1006, "字母、数字和下划线以外的符号"},
+        {"cities left", Civilization("Vela", 3), 1020,
+         "17 个城市名称仍是页面的占位文字（城市4…城市20）"},
+        {"arguments missing", Trait(false), 1013, "带参数，保存时却一个参数也没有填写"},
+        {"arguments given", Trait(true), -1, ""},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check({c.block});
+        const std::string warnings = Warnings(problems);
+        if (c.field < 0) {
+            EXPECT_EQ(warnings, "") << c.name;
+            continue;
+        }
+        bool found = false;
+        for (const CheckedProblem& p : problems)
+            if (!p.error && p.field == c.field && p.record == 0 &&
+                p.text.find(c.says) != std::string::npos)
+                found = true;
+        EXPECT_TRUE(found) << c.name << "\n" << warnings;
+    }
+}
+
+// The citizens have no fields on the page: their placeholders are told, without a field.
+TEST_F(CheckTest, CitizenPlaceholdersAreToldForEachCivilization) {
+    const auto problems = Check({Civilization("Vela", 20)});
+    std::vector<std::string> warnings;
+    for (const CheckedProblem& p : problems)
+        if (!p.error) warnings.push_back(std::to_string(p.field) + " " + p.text);
+    ASSERT_EQ(warnings.size(), 1u) << Warnings(problems);
+    EXPECT_TRUE(warnings[0].starts_with("0 第 1 条 文明 Vela · 40 个市民名称是占位文字"))
+        << warnings[0];
 }
 
 }  // namespace

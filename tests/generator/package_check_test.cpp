@@ -113,6 +113,12 @@ TEST_F(PackageCheckTest, EachRefusalIsFoundWithItsPlace) {
          PackageProblem::Error, "BuildingModifiers", 5, "BuildingType", "(BUILDING_GONE)"},
         {"LOC_BUILDING_PALACE_NAME", "LOC_NOWHERE", PackageProblem::Warning, "Buildings", 4,
          "Description", "LOC_NOWHERE 在包的文本文件和游戏中都没有定义"},
+        {"\t<Modifiers>",
+         "\t<Colors>\r\n\t\t<Row Type=\"COLOR_VELA\" Color=\"1,1,1,1\"/>\r\n\t</Colors>\r\n"
+         "\t<Modifiers>",
+         PackageProblem::Warning, "Colors", 6, "", "游戏从 colors 数据库读取表 Colors"},
+        {"\t<Modifiers>", "\t<Players>\r\n\t\t<Row Domain=\"D\"/>\r\n\t</Players>\r\n\t<Modifiers>",
+         PackageProblem::Error, "Players", 6, "", "只在 config 数据库中，应写入配置文件"},
         {"<Row ModifierId", "<Row Extra=\"&bad;\" ModifierId", PackageProblem::Error, "", 0, "",
          "不是格式正确的XML，第 20 行：未知的实体 &bad;"},
     };
