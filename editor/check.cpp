@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 
 #include "editor/kinds.h"
 #include "editor/pages/page.h"
@@ -10,6 +13,9 @@
 #include "generator/record_codec.h"
 #include "generator/requirement_set_record.h"
 #include "generator/trait_record.h"
+#include "platform/messages.h"
+#include "store/identity_file.h"
+#include "vocabulary/reference.h"
 
 namespace vela {
 
@@ -47,13 +53,9 @@ std::string WhatIsWrong(const CProject& project, const PackageProblem& problem) 
     }
     if (problem.otherRow == 0 && !problem.value.empty())
         return "`" + problem.table + "` 中游戏已有 " + problem.value + "；请换一个名称";
-    std::string text;
-    if (!problem.table.empty()) {
-        text += "`" + problem.table;
-        if (!problem.column.empty()) text += "." + problem.column;
-        text += "` ";
-    }
-    return text + problem.message;
+    // The message names the column itself where one is at fault.
+    if (problem.table.empty()) return problem.message;
+    return "`" + problem.table + "` " + problem.message;
 }
 
 // Why the game would take `name` as an identifier, but not as meant; empty when it is sound.
@@ -212,6 +214,90 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
     std::stable_partition(checked.begin(), checked.end(),
                           [](const CheckedProblem& p) { return p.error; });
     return checked;
+}
+
+std::string CheckLine(const CheckedProblem& problem) {
+    std::string line = problem.error ? "problem error" : "problem warning";
+    line += " record=" + std::to_string(problem.record + 1);
+    line += " field=" + std::to_string(problem.field);
+    line += " text=\"";
+    for (const char c : problem.text) {
+        if (c == '"' || c == '\\') {
+            line += '\\';
+            line += c;
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    return line + "\"";
+}
+
+CheckStatus RunProjectCheck(const std::filesystem::path& projectPath, ReferenceDatabase* reference,
+                            const std::optional<GameRules>& rules, const std::string& why,
+                            std::ostream& out, std::ostream& err) {
+    if (!rules) {
+        err << "vela: 无法检查：游戏规则数据无法读取 / cannot check: the game rules cannot be "
+               "read\n"
+            << why << "\n";
+        return kCheckCannotRun;
+    }
+    if (!reference) {
+        err << "vela: 无法检查：参考数据库无法打开 / cannot check: the reference database cannot "
+               "be opened\n"
+            << why << "\n";
+        return kCheckCannotRun;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(projectPath, ec)) {
+        err << "vela: 无法检查：找不到工程文件 / cannot check: no project file "
+            << projectPath.string() << "\n";
+        return kCheckCannotRun;
+    }
+    std::ifstream in(projectPath, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) {
+        err << "vela: 无法检查：无法读取工程文件 / cannot check: cannot read "
+            << projectPath.string() << "\n";
+        return kCheckCannotRun;
+    }
+    Registries registries;
+    std::string error;
+    if (!LoadReference(*reference, registries, error)) {
+        err << "vela: 无法检查：参考数据库无法读取 / cannot check: the reference database cannot "
+               "be read\n"
+            << error << "\n";
+        return kCheckCannotRun;
+    }
+    RecordingMessageSink messages;
+    const std::unique_ptr<CProject> project =
+        CProject::FromBytes(Kinds(), bytes, registries, messages, nullptr);
+    for (const auto& [caption, text] : messages.messages) err << caption << "：" << text << "\n";
+    if (!project) {
+        err << "vela: 无法检查：工程文件无法打开 / cannot check: the project cannot be opened\n";
+        return kCheckCannotRun;
+    }
+
+    // The name the main window would show: the kept one, else its default.
+    ModIdentity identity{"name", "你猜", "这是一个DLC。", "", "名称"};
+    IdentityValues values;
+    if (ReadIdentity(IdentityPath(projectPath), values) == IdentityRead::Read) {
+        for (const auto& [key, value] : values) {
+            if (key == "name") identity.name = value;
+            if (key == "chinese_name") identity.chineseName = value;
+            if (key == "author") identity.author = value;
+            if (key == "description") identity.description = value;
+            if (key == "dlc_folder") identity.root = value;
+        }
+    }
+    bool errors = false;
+    for (const CheckedProblem& problem : CheckProject(*project, identity, *rules)) {
+        errors = errors || problem.error;
+        out << CheckLine(problem) << "\n";
+    }
+    return errors ? kCheckFoundErrors : kCheckPassed;
 }
 
 }  // namespace vela

@@ -1,4 +1,4 @@
-// The program: vela [--reference PATH] [--script FILE] [FOLDER]
+// The program: vela [--reference PATH] [--script FILE | --check] [FOLDER]
 #include "editor/qt/program.h"
 
 #include <fontconfig/fontconfig.h>
@@ -24,6 +24,8 @@
 #include <system_error>
 #include <thread>
 
+#include "editor/check.h"
+#include "editor/qt/bundled_rules.h"
 #include "editor/qt/qt_message_sink.h"
 #include "editor/qt/vela_window.h"
 #include "editor/script.h"
@@ -34,7 +36,7 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "用法 / usage: vela [--reference PATH] [--script FILE] [FOLDER]\n"
+    "用法 / usage: vela [--reference PATH] [--script FILE | --check] [FOLDER]\n"
     "\n"
     "编辑文件夹 FOLDER（默认为当前文件夹）中的模组工程 vela.dat。\n"
     "Edits the mod project vela.dat in FOLDER (default: the current folder).\n"
@@ -45,6 +47,11 @@ constexpr std::string_view kUsage =
     "                    (default: the database built into the program)\n"
     "  --script FILE     不打开窗口，执行 FILE 中的用户操作后退出\n"
     "                    run the user actions in FILE without a display, then exit\n"
+    "  --check           不打开窗口，检查 vela.dat 将生成的DLC，每个问题输出一行：\n"
+    "                    problem error|warning record=N field=ID text=\"…\"\n"
+    "                    退出码：0 没有错误，1 有错误，2 无法检查\n"
+    "                    check the package vela.dat makes, without a display, one line per\n"
+    "                    problem; exit 0: no error, 1: errors, 2: the check cannot run\n"
     "  --help            显示本说明 / show this text\n";
 
 constexpr std::string_view kNoDisplay =
@@ -67,6 +74,7 @@ struct Options {
     std::string script;
     std::string folder;
     bool help = false;
+    bool check = false;
 };
 
 // Returns false with a reason for an option it does not know or one missing its value.
@@ -79,6 +87,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             name = arg.substr(0, equals);
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--check") {
+            options.check = true;
             continue;
         }
         if (name == "--reference") value = &options.reference;
@@ -107,6 +119,10 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             error = std::string(name) + " needs a value";
             return false;
         }
+    }
+    if (options.check && !options.script.empty()) {
+        error = "--check and --script cannot go together";
+        return false;
     }
     return true;
 }
@@ -224,6 +240,17 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
             return kUsageError;
         }
         projectPath = std::filesystem::path(options.folder) / "vela.dat";
+    }
+
+    if (options.check) {
+        // Neither Qt's application nor a display: the resources are read as plain data.
+        std::string why;
+        const std::unique_ptr<vela::ReferenceDatabase> reference =
+            OpenReference(options.reference, why);
+        std::string rulesWhy;
+        const std::optional<vela::GameRules> rules = vela::LoadBundledGameRules(rulesWhy);
+        return vela::RunProjectCheck(projectPath, reference.get(), rules, rules ? why : rulesWhy,
+                                     std::cout, std::cerr);
     }
 
     std::ifstream script;

@@ -195,6 +195,52 @@ TEST(ProgramTest, AProjectFolderOnTheCommandLine) {
     EXPECT_TRUE(fs::is_empty(here));
 }
 
+// "vela --check" needs no display; its status says whether the game would refuse the package.
+TEST(ProgramTest, CheckOnTheCommandLine) {
+    TempDir temp;
+    const fs::path cases = fs::path(VELA_TEST_DATA) / "scripts";
+    struct Case {
+        std::string project;  // the case whose vela.dat is checked; empty for none
+        int status;
+        std::string firstLine;  // of a check that found errors or could not run
+    };
+    const Case checks[] = {
+        {"default_building", 0, ""},
+        {"policy_government", 1,
+         "problem error record=2 field=0 text=\"第 2 条 政体政策 Junta2 · `Government_SlotCounts` "
+         "列 NumSlots 的值 “” 不是整数\""},
+        {"", 2, ""},
+    };
+    for (const Case& c : checks) {
+        const fs::path work = temp / ("work_" + c.project);
+        fs::create_directory(work);
+        if (!c.project.empty())
+            fs::copy_file(cases / c.project / "expected/files/vela.dat", work / "vela.dat");
+        const auto before = fs::last_write_time(work);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::unsetenv("DISPLAY");
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::unsetenv("QT_QPA_PLATFORM");
+            const fs::path out = temp / ("out_" + c.project);
+            if (::chdir(work.c_str()) != 0 || !std::freopen(out.c_str(), "w", stdout)) ::_exit(126);
+            ::execl(VELA_BINARY, VELA_BINARY, "--check", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << c.project;
+        EXPECT_EQ(WEXITSTATUS(status), c.status) << c.project;
+        const std::string out = ReadText(temp / ("out_" + c.project));
+        if (c.status == 0)
+            EXPECT_EQ(out.find("problem error"), std::string::npos) << out;
+        else
+            EXPECT_EQ(out.substr(0, out.find('\n')), c.firstLine) << out;
+        // The check only reads: nothing is made or changed beside the project.
+        EXPECT_EQ(fs::last_write_time(work), before) << c.project;
+    }
+}
+
 // Without a display the program says how to run it instead of letting Qt abort.
 TEST(ProgramTest, NoDisplayGivesAHintAndStatusOne) {
     TempDir temp;
