@@ -2,6 +2,7 @@
 // the bundled reference database: the check may take at most twice the time of composing.
 #include <benchmark/benchmark.h>
 
+#include "editor/check.h"
 #include "editor/kinds.h"
 #include "generator/package.h"
 #include "generator/package_check.h"
@@ -63,7 +64,8 @@ void BM_ComposeMixed1000(benchmark::State& state) {
 BENCHMARK(BM_ComposeMixed1000)->Unit(benchmark::kMillisecond);
 
 // The rules are loaded once, as the program would keep them; the package is composed once. The
-// records give names and few fields, so the check also reports the numbers left empty.
+// records give names and few fields, so the check also reports the numbers left empty. Each
+// problem is traced to its record and field, as the user sees it.
 void BM_CheckMixed1000(benchmark::State& state) {
     const auto mixed = MakeMixedProject();
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
@@ -73,13 +75,27 @@ void BM_CheckMixed1000(benchmark::State& state) {
     if (!rules) return state.SkipWithError(error.c_str());
     const ComposedPackage package = ComposePackage(*mixed->project, kIdentity);
     std::size_t problems = 0;
-    for (auto _ : state) problems = CheckPackage(package.texts, *rules).size();
+    for (auto _ : state) problems = CheckComposedPackage(package, *mixed->project, *rules).size();
     state.counters["problems"] = static_cast<double>(problems);
     state.counters["bytes"] =
         static_cast<double>(package.texts.gameData.size() + package.texts.config.size() +
                             package.texts.localisation.size());
 }
 BENCHMARK(BM_CheckMixed1000)->Unit(benchmark::kMillisecond);
+
+// "检  查" as a whole: composing, the check and the warnings about the records themselves.
+void BM_CheckProjectMixed1000(benchmark::State& state) {
+    const auto mixed = MakeMixedProject();
+    if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
+    std::string error;
+    const std::optional<GameRules> rules =
+        GameRules::Load(kSource / "data" / std::string(kGameRulesFile), error);
+    if (!rules) return state.SkipWithError(error.c_str());
+    std::size_t problems = 0;
+    for (auto _ : state) problems = CheckProject(*mixed->project, kIdentity, *rules).size();
+    state.counters["problems"] = static_cast<double>(problems);
+}
+BENCHMARK(BM_CheckProjectMixed1000)->Unit(benchmark::kMillisecond);
 
 // Reading the rules, which the program does once before its first check.
 void BM_LoadGameRules(benchmark::State& state) {
