@@ -77,8 +77,15 @@ constexpr ColumnField kWonderFields[] = {{"Types", "Type", wonder::kEnglishName}
 constexpr ColumnField kCivilizationFields[] = {
     {"Types", "Type", civilization::kEnglishName},
     {"Civilizations", "CivilizationType", civilization::kEnglishName}};
-constexpr ColumnField kLeaderFields[] = {{"Types", "Type", leader::kEnglishName},
-                                         {"Leaders", "LeaderType", leader::kEnglishName}};
+constexpr ColumnField kLeaderFields[] = {
+    {"Types", "Type", leader::kEnglishName},
+    {"Leaders", "LeaderType", leader::kEnglishName},
+    {"CivilizationLeaders", "CivilizationType", leader::kCivilization},
+    {"AiListTypes", "ListType", leader::kAiLines},
+    {"AiLists", "ListType", leader::kAiLines},
+    {"AiFavoredItems", "ListType", leader::kAiLines},
+    {"AiFavoredItems", "Item", leader::kAiLines},
+};
 constexpr ColumnField kTechCivicFields[] = {
     {"Types", "Type", tech_civic::kEnglishName},
     {"Technologies", "TechnologyType", tech_civic::kEnglishName},

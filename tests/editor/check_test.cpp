@@ -4,6 +4,7 @@
 
 #include "editor/kinds.h"
 #include "generator/civilization_record.h"
+#include "generator/policy_government_record.h"
 #include "generator/trait_record.h"
 #include "platform/messages.h"
 #include "tests/support/test_support.h"
@@ -81,6 +82,21 @@ class CheckTest : public ::testing::Test {
                                   [&t](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
     }
 
+    // A government with its numbers as typed and a military slot granted.
+    static RecordBlock Government(std::string_view intolerance, std::string_view slots) {
+        PolicyGovernmentRecord g;
+        g.kind = 1;
+        g.english = "Junta3";
+        g.chinese = "军政府";
+        g.bonusShort = g.bonusLong = g.inherentBonus = "加成";
+        g.intolerance = intolerance;
+        g.influencePoints = g.influenceThreshold = g.envoys = "1";
+        g.military = 1;
+        g.militarySlots = slots;
+        return testing::MakeBlock(KindOf("政体政策"), 0,
+                                  [&g](PayloadWriter& w) { kPolicyGovernmentLayout.Encode(g, w); });
+    }
+
     static std::string Warnings(const std::vector<CheckedProblem>& problems) {
         std::string text;
         for (const CheckedProblem& p : problems)
@@ -127,6 +143,33 @@ TEST_F(CheckTest, RepeatedEnglishNameNamesBothRecordsAndTheField) {
         if (!p.error) continue;
         EXPECT_EQ(p.record, 2) << p.text;
         EXPECT_NE(p.text.find("（第 1 条 建筑 Harbor2）"), std::string::npos) << p.text;
+    }
+}
+
+// A value the game refuses names the field it came from, where one field writes the column; a
+// column that several fields write names the record only.
+TEST_F(CheckTest, RefusedValuesNameTheirField) {
+    struct Case {
+        std::string name;
+        RecordBlock block;
+        int field;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"sound", Government("1", "1"), -1, ""},
+        {"not a whole number", Government("1.5", "1"), 1011,
+         "第 2 条 政体政策 Junta3 · 政体敌视度：`Governments` 列 OtherGovernmentIntolerance 的值 "
+         "“-1.5” 不是整数"},
+        {"slots emptied", Government("1", ""), 0,
+         "第 2 条 政体政策 Junta3 · `Government_SlotCounts` 列 NumSlots 的值 “” 不是整数"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check({Building("Harbor2"), c.block});
+        std::string errors;
+        for (const CheckedProblem& p : problems)
+            if (p.error) errors += std::to_string(p.field) + " " + p.text + "\n";
+        EXPECT_EQ(errors, c.field < 0 ? "" : std::to_string(c.field) + " " + c.says + "\n")
+            << c.name;
     }
 }
 
