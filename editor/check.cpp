@@ -55,7 +55,18 @@ std::string WhatIsWrong(const CProject& project, const PackageProblem& problem) 
         return "`" + problem.table + "` 中游戏已有 " + problem.value + "；请换一个名称";
     // The message names the column itself where one is at fault.
     if (problem.table.empty()) return problem.message;
-    return "`" + problem.table + "` " + problem.message;
+    std::string text = "`" + problem.table + "` " + problem.message;
+    if (problem.field == 0) return text;
+    switch (problem.cause) {
+        case PackageProblem::Missing:
+            return text + "；请填写这一项";
+        case PackageProblem::WrongValue:
+            return text + "；请改正这一项";
+        case PackageProblem::MissingParent:
+            return text + "；它指向的条目已不在游戏或工程中，请重新选择";
+        default:
+            return text;
+    }
 }
 
 // Why the game would take `name` as an identifier, but not as meant; empty when it is sound.

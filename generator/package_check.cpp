@@ -414,6 +414,7 @@ class FileCheck {
             if (column < 0) {
                 Report(PackageProblem::Error, table, raw.row, field.name,
                        "表 " + table->name + " 没有列 " + std::string(field.name));
+                problems_.back().cause = PackageProblem::UnknownColumn;
                 continue;
             }
             const RuleColumn& rule = table->columns[static_cast<std::size_t>(column)];
@@ -432,6 +433,7 @@ class FileCheck {
                 continue;
             Report(PackageProblem::Error, table, raw.row, rule.name,
                    "列 " + rule.name + " 不能为空，这一行却没有给出值，也没有默认值");
+            problems_.back().cause = PackageProblem::Missing;
         }
         CheckKeys(statement);
         statements_.push_back(std::move(statement));
@@ -490,9 +492,11 @@ class FileCheck {
             case ColumnType::Other:
                 break;
         }
-        if (!fits)
+        if (!fits) {
             Report(PackageProblem::Error, statement.table, statement.row, rule.name,
                    "列 " + rule.name + " 的值 " + Quoted(value) + " 不是" + std::string(expected));
+            problems_.back().cause = PackageProblem::WrongValue;
+        }
         if (!boolean.empty() && rule.type != ColumnType::Text && rule.type != ColumnType::Other)
             return boolean;
         return value;
@@ -607,6 +611,7 @@ class FileCheck {
                    "外键 " + ColumnNames(table, key.columns) + " = " + ShownTuple(tuple) +
                        " 指向 " + parent->name + "(" + parentNames +
                        ") 中不存在的行：游戏和本文件都没有定义它");
+            problems_.back().cause = PackageProblem::MissingParent;
         }
     }
 

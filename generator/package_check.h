@@ -28,7 +28,10 @@ struct PackageProblem {
     // of the package itself, or a problem not traced to records).
     int record = -1;
     int otherRecord = -1;
-    int field = 0;  // the control ID of the field behind the column; 0 when no one field is
+    int field = 0;  // the control ID of the one field behind the column; 0 when none is
+    // The kind of fault, which says how the field at fault is mended.
+    enum Cause { Other, UnknownColumn, Missing, WrongValue, MissingParent };
+    Cause cause = Other;
 };
 
 // The database that loads a file of this name (gameplay, config, localization, colors); empty for

@@ -159,7 +159,7 @@ TEST_F(CheckTest, RefusedValuesNameTheirField) {
         {"sound", Government("1", "1"), -1, ""},
         {"not a whole number", Government("1.5", "1"), 1011,
          "第 2 条 政体政策 Junta3 · 政体敌视度：`Governments` 列 OtherGovernmentIntolerance 的值 "
-         "“-1.5” 不是整数"},
+         "“-1.5” 不是整数；请改正这一项"},
         {"slots emptied", Government("1", ""), 0,
          "第 2 条 政体政策 Junta3 · `Government_SlotCounts` 列 NumSlots 的值 “” 不是整数"},
     };
