@@ -724,8 +724,9 @@ void AppendOwners(const ComposedPackage& package, int buffer, std::vector<int>& 
     }
 }
 
-// The statements of a file in order, each with the position of its record.
-std::vector<int> OwnersOf(const ComposedPackage& package, std::string_view file) {
+}  // namespace
+
+std::vector<int> RowOwners(const ComposedPackage& package, std::string_view file) {
     std::vector<int> owners;
     const PackageTexts& texts = package.texts;
     if (file == texts.modName + "_GameplayData.xml") {
@@ -741,6 +742,8 @@ std::vector<int> OwnersOf(const ComposedPackage& package, std::string_view file)
     }
     return owners;
 }
+
+namespace {
 
 int FieldOfColumn(const KindSpec& spec, std::string_view table, std::string_view column) {
     for (const ColumnField& field : spec.columns)
@@ -765,7 +768,7 @@ std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
     for (PackageProblem& problem : problems) {
         if (problem.file != file) {
             file = problem.file;
-            owners = OwnersOf(package, file);
+            owners = RowOwners(package, file);
         }
         problem.record = ownerOf(problem.row);
         problem.otherRecord = ownerOf(problem.otherRow);

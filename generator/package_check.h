@@ -53,6 +53,10 @@ std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRu
 std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
                                                  const CProject& project, const GameRules& rules);
 
+// For each statement of the package's file `file`, in order, the position of the record that
+// wrote it; -1 for a row of the package itself. Empty for a file the package does not have.
+std::vector<int> RowOwners(const ComposedPackage& package, std::string_view file);
+
 // The text tags (zh_Hans_CN) that a text file defines.
 std::unordered_set<std::string> TextTagsOf(std::string_view localisationText);
 

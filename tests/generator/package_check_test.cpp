@@ -190,6 +190,36 @@ TEST_F(PackageCheckTest, APackagesRowsMayUseTheTagsOfItsTextFile) {
               "在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
 }
 
+// Each statement of each file has its record: as many owners as the file has statements, the
+// records in the order they wrote within each table, and the package's own texts last.
+void ExpectEveryRowOwned(const ComposedPackage& package, int records, const std::string& name) {
+    const PackageTexts& t = package.texts;
+    const std::pair<std::string, const std::string*> files[] = {
+        {t.modName + "_GameplayData.xml", &t.gameData},
+        {t.modName + "_zh_Hans_CN.xml", &t.localisation},
+        {t.modName + "_ConfigData.xml", &t.config},
+        {t.modName + "_Colors.xml", &t.colours},
+    };
+    for (const auto& [file, text] : files) {
+        std::size_t statements = 0;
+        for (std::size_t at = 0; (at = text->find("\n\t\t<", at)) != std::string::npos; ++at)
+            if ((*text)[at + 4] != '/') ++statements;
+        const std::vector<int> owners = RowOwners(package, file);
+        ASSERT_EQ(owners.size(), statements) << name << " " << file;
+        // The last four texts are the package's own, every other row is a record's.
+        const std::size_t own = file.ends_with("_zh_Hans_CN.xml") ? 4 : 0;
+        for (std::size_t i = 0; i + own < owners.size(); ++i) {
+            EXPECT_GE(owners[i], 0) << name << " " << file << " statement " << i + 1;
+            EXPECT_LT(owners[i], records) << name << " " << file;
+        }
+        if (file.ends_with("_zh_Hans_CN.xml")) {
+            ASSERT_GE(owners.size(), 4u);
+            EXPECT_EQ(std::vector<int>(owners.end() - 4, owners.end()), std::vector<int>(4, -1))
+                << name;
+        }
+    }
+}
+
 // The projects the script cases leave behind, composed with the bundled reference database:
 // records of every kind, many with every field set, as the pages save them. Their packages have
 // no error but where a user typed a value the game cannot take.
@@ -226,6 +256,7 @@ TEST_F(PackageCheckTest, ProjectsOfEveryKindComposeToPackagesTheGameTakes) {
             ComposePackage(*project, {"Mixed", "作者", "描述", dir.path().string(), "混合"});
         if (package.result.code == GenerateResult::Empty) continue;
         ASSERT_EQ(package.result.code, GenerateResult::Written) << name;
+        ExpectEveryRowOwned(package, project->count(), name);
         std::vector<std::string> errors;
         for (const PackageProblem& p : CheckPackage(package.texts, Rules()))
             if (p.severity == PackageProblem::Error) errors.push_back(p.table + "." + p.column);
