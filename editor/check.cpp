@@ -21,7 +21,7 @@ namespace vela {
 
 namespace {
 
-// "第 3 条 建筑 Harbor2", as the lists of records show a record.
+// "第 3 条 建筑 Harbor2": the record's position, kind and name.
 std::string RecordTitle(const CProject& project, int position) {
     std::string title = "第 " + std::to_string(position + 1) + " 条";
     const RecordBlock& block = project.block(position);
