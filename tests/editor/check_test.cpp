@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "editor/kinds.h"
 #include "generator/civilization_record.h"
 #include "generator/policy_government_record.h"
 #include "generator/trait_record.h"
 #include "platform/messages.h"
+#include "store/identity_file.h"
 #include "tests/support/test_support.h"
 #include "vocabulary/reference.h"
 
@@ -217,6 +221,51 @@ TEST_F(CheckTest, CitizenPlaceholdersAreToldForEachCivilization) {
     ASSERT_EQ(warnings.size(), 1u) << Warnings(problems);
     EXPECT_TRUE(warnings[0].starts_with("0 第 1 条 文明 Vela · 40 个市民名称是占位文字"))
         << warnings[0];
+}
+
+// The command-line check reads the project and the identity kept beside it; what keeps it from
+// running is never "no problems".
+TEST_F(CheckTest, TheCommandLineCheckSaysWhyItCannotRun) {
+    std::string error;
+    auto reference = SqliteReference::Open(fs::path(VELA_SOURCE_DIR) / "data/reference.sql", error);
+    ASSERT_TRUE(reference) << error;
+    const fs::path project = dir_ / "vela.dat";
+    const std::optional<GameRules> none;
+    struct Case {
+        std::string name;
+        bool rules, reference, project;
+        std::string identityName;  // empty: no identity file
+        int status;
+        std::string out;  // its first line
+        std::string err;  // a part of it
+    };
+    const Case cases[] = {
+        {"rules damaged", false, true, true, "", kCheckCannotRun, "", "游戏规则数据无法读取"},
+        {"no reference", true, false, true, "", kCheckCannotRun, "", "参考数据库无法打开"},
+        {"no project", true, true, false, "", kCheckCannotRun, "", "找不到工程文件"},
+        {"sound", true, true, true, "", kCheckPassed, "", ""},
+        {"the kept name", true, true, true, "A/B", kCheckFoundErrors,
+         "problem error record=0 field=0 text=\"英文名“A/B”不能用作文件夹和文件名。\\n", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(project);
+        fs::remove(IdentityPath(project));
+        if (c.project)
+            std::ofstream(project, std::ios::binary) << std::string(
+                reinterpret_cast<const char*>(testing::FileOf({Building("Harbor2")}).data()), 4096);
+        if (!c.identityName.empty()) {
+            std::string reason;
+            ASSERT_TRUE(WriteIdentity(IdentityPath(project), {{"name", c.identityName}}, reason));
+        }
+        std::ostringstream out, err;
+        const CheckStatus status = RunProjectCheck(project, c.reference ? reference.get() : nullptr,
+                                                   c.rules ? *rules_ : none, "原因", out, err);
+        EXPECT_EQ(status, c.status) << c.name << "\n" << out.str() << err.str();
+        const std::string first = out.str().substr(0, out.str().find('\n'));
+        if (c.status != kCheckPassed) EXPECT_TRUE(first.starts_with(c.out)) << c.name << first;
+        if (c.status == kCheckCannotRun) EXPECT_EQ(out.str(), "") << c.name;
+        EXPECT_NE(err.str().find(c.err), std::string::npos) << c.name << err.str();
+    }
 }
 
 }  // namespace
