@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "editor/kinds.h"
@@ -250,9 +249,7 @@ TEST_F(CheckTest, TheCommandLineCheckSaysWhyItCannotRun) {
     for (const Case& c : cases) {
         fs::remove(project);
         fs::remove(IdentityPath(project));
-        if (c.project)
-            std::ofstream(project, std::ios::binary) << std::string(
-                reinterpret_cast<const char*>(testing::FileOf({Building("Harbor2")}).data()), 4096);
+        if (c.project) testing::WriteBytes(project, testing::FileOf({Building("Harbor2")}));
         if (!c.identityName.empty()) {
             std::string reason;
             ASSERT_TRUE(WriteIdentity(IdentityPath(project), {{"name", c.identityName}}, reason));
