@@ -106,6 +106,35 @@ std::vector<std::string> UnstorableCharacters(std::string_view utf8) {
     return lost;
 }
 
+bool UnescapeBackslashes(std::string_view text, std::string& out, bool tabs) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            out += text[i];
+            continue;
+        }
+        if (++i == text.size()) return false;
+        switch (text[i]) {
+            case '\\':
+                out += '\\';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                if (!tabs) return false;
+                out += '\t';
+                break;
+            default:
+                return false;
+        }
+    }
+    return true;
+}
+
 std::string AnsiToUtf8(std::string_view bytes) {
     if (IsAscii(bytes)) return std::string(bytes);
     UConverter* cnv = Converter936();

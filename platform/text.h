@@ -17,6 +17,10 @@ std::string Utf8ToAnsi(std::string_view utf8);
 // text is stored exactly.
 std::vector<std::string> UnstorableCharacters(std::string_view utf8);
 
+// Undoes the backslash escapes of our own text files (\\, \n, \r, and \t where `tabs` says the
+// file escapes tabs) into `out`; false on a backslash that starts none of them.
+bool UnescapeBackslashes(std::string_view text, std::string& out, bool tabs);
+
 // Code page 936 -> UTF-8. Every byte of `bytes` is converted (embedded zeros included);
 // bytes that are not valid 936 become U+FFFD. Never reads outside `bytes`.
 std::string AnsiToUtf8(std::string_view bytes);

@@ -10,6 +10,7 @@
 
 #include "platform/file.h"
 #include "platform/file_ops.h"
+#include "platform/text.h"
 
 namespace vela {
 namespace {
@@ -53,31 +54,6 @@ std::string Escaped(std::string_view value) {
         }
     }
     return out;
-}
-
-bool Unescape(std::string_view text, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
 }
 
 bool ValidKey(std::string_view key) {
@@ -129,7 +105,7 @@ IdentityRead ReadIdentity(const std::filesystem::path& path, IdentityValues& val
         if (equals == std::string_view::npos) return IdentityRead::Damaged;
         const std::string_view key = line.substr(0, equals);
         std::string value;
-        if (!ValidKey(key) || !Unescape(line.substr(equals + 1), value))
+        if (!ValidKey(key) || !UnescapeBackslashes(line.substr(equals + 1), value, false))
             return IdentityRead::Damaged;
         if (!seen.emplace(key).second) return IdentityRead::Damaged;
         read.emplace_back(std::string(key), std::move(value));

@@ -7,6 +7,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 
 namespace vela {
 
@@ -32,35 +33,6 @@ std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
-}
-
-// Undoes the tool's escapes; false on a backslash that starts none.
-bool Unescape(std::string_view field, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            out += field[i];
-            continue;
-        }
-        if (++i == field.size()) return false;
-        switch (field[i]) {
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case '\\':
-                out += '\\';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
 }
 
 bool ParseInt(std::string_view text, int& value) {
@@ -203,7 +175,7 @@ class GameRulesParser {
         const std::vector<std::string_view> raw = SplitOn(line, '\t');
         fields_.resize(raw.size());
         for (std::size_t i = 0; i < raw.size(); ++i)
-            if (!Unescape(raw[i], fields_[i])) return Problem("转义字符无效");
+            if (!UnescapeBackslashes(raw[i], fields_[i], true)) return Problem("转义字符无效");
         const std::string& kind = fields_[0];
         const std::size_t count = fields_.size();
         if (kind == "D") {

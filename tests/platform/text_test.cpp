@@ -50,6 +50,16 @@ TEST(TextTest, UnstorableCharactersNameEveryCharacterTheCodePageLoses) {
     for (const Case& c : cases) EXPECT_EQ(UnstorableCharacters(c.utf8), c.lost) << c.utf8;
 }
 
+TEST(TextTest, BackslashEscapesAreUndoneAndUnknownOnesRefused) {
+    std::string out;
+    EXPECT_TRUE(UnescapeBackslashes("a\\\\b\\nc\\rd\\te", out, true));
+    EXPECT_EQ(out, "a\\b\nc\rd\te");
+    // A file that never escapes tabs takes none.
+    EXPECT_FALSE(UnescapeBackslashes("d\\te", out, false));
+    for (std::string_view bad : {"a\\", "\\x", "\\0"})
+        EXPECT_FALSE(UnescapeBackslashes(bad, out, true)) << bad;
+}
+
 TEST(TextTest, InvalidCodePageBytesDecodeWithoutReadingPastThem) {
     // A lone lead byte at the end, bytes never valid in 936, a lead byte before a NUL.
     for (std::string bytes : {std::string("\x81"), std::string("\xFF\xFF"), std::string("a\x81"),
