@@ -63,16 +63,23 @@ void BM_ComposeMixed1000(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeMixed1000)->Unit(benchmark::kMillisecond);
 
+// The bundled rules, as the program keeps them; a benchmark without them is skipped.
+std::optional<GameRules> BundledRules(benchmark::State& state) {
+    std::string error;
+    std::optional<GameRules> rules =
+        GameRules::Load(kSource / "data" / std::string(kGameRulesFile), error);
+    if (!rules) state.SkipWithError(error.c_str());
+    return rules;
+}
+
 // The rules are loaded once, as the program would keep them; the package is composed once. The
 // records give names and few fields, so the check also reports the numbers left empty. Each
 // problem is traced to its record and field, as the user sees it.
 void BM_CheckMixed1000(benchmark::State& state) {
     const auto mixed = MakeMixedProject();
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
-    std::string error;
-    const std::optional<GameRules> rules =
-        GameRules::Load(kSource / "data" / std::string(kGameRulesFile), error);
-    if (!rules) return state.SkipWithError(error.c_str());
+    const std::optional<GameRules> rules = BundledRules(state);
+    if (!rules) return;
     const ComposedPackage package = ComposePackage(*mixed->project, kIdentity);
     std::size_t problems = 0;
     for (auto _ : state) problems = CheckComposedPackage(package, *mixed->project, *rules).size();
@@ -87,10 +94,8 @@ BENCHMARK(BM_CheckMixed1000)->Unit(benchmark::kMillisecond);
 void BM_CheckProjectMixed1000(benchmark::State& state) {
     const auto mixed = MakeMixedProject();
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
-    std::string error;
-    const std::optional<GameRules> rules =
-        GameRules::Load(kSource / "data" / std::string(kGameRulesFile), error);
-    if (!rules) return state.SkipWithError(error.c_str());
+    const std::optional<GameRules> rules = BundledRules(state);
+    if (!rules) return;
     std::size_t problems = 0;
     for (auto _ : state) problems = CheckProject(*mixed->project, kIdentity, *rules).size();
     state.counters["problems"] = static_cast<double>(problems);

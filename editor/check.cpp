@@ -8,13 +8,13 @@
 
 #include "editor/kinds.h"
 #include "editor/pages/page.h"
+#include "editor/veladlg.h"
 #include "generator/civilization_record.h"
 #include "generator/package_check.h"
 #include "generator/record_codec.h"
 #include "generator/requirement_set_record.h"
 #include "generator/trait_record.h"
 #include "platform/messages.h"
-#include "store/identity_file.h"
 #include "vocabulary/reference.h"
 
 namespace vela {
@@ -292,17 +292,7 @@ CheckStatus RunProjectCheck(const std::filesystem::path& projectPath, ReferenceD
     }
 
     // The name the main window would show: the kept one, else its default.
-    ModIdentity identity{"name", "你猜", "这是一个DLC。", "", "名称"};
-    IdentityValues values;
-    if (ReadIdentity(IdentityPath(projectPath), values) == IdentityRead::Read) {
-        for (const auto& [key, value] : values) {
-            if (key == "name") identity.name = value;
-            if (key == "chinese_name") identity.chineseName = value;
-            if (key == "author") identity.author = value;
-            if (key == "description") identity.description = value;
-            if (key == "dlc_folder") identity.root = value;
-        }
-    }
+    const ModIdentity identity = KeptIdentity(projectPath);
     bool errors = false;
     for (const CheckedProblem& problem : CheckProject(*project, identity, *rules)) {
         errors = errors || problem.error;

@@ -15,6 +15,28 @@ namespace {
 
 using K = ControlKind;
 
+// The identity fields: the key each is kept under beside vela.dat, its text at the start, and
+// the part of the identity it gives.
+struct IdentityField {
+    int id;
+    std::string_view key;
+    std::string_view initial;
+    std::string ModIdentity::*member;
+};
+const IdentityField kIdentityFields[] = {
+    {kEditModName, "name", "name", &ModIdentity::name},
+    {kEditChineseName, "chinese_name", "名称", &ModIdentity::chineseName},
+    {kEditAuthor, "author", "你猜", &ModIdentity::author},
+    {kEditDescription, "description", "这是一个DLC。", &ModIdentity::description},
+    {kEditModRoot, "dlc_folder", "", &ModIdentity::root},
+};
+
+std::string_view InitialText(int id) {
+    for (const IdentityField& f : kIdentityFields)
+        if (f.id == id) return f.initial;
+    return {};
+}
+
 ControlTemplate MainLabel(std::string_view text, int x, int y, int width) {
     return Label(text, x, y, width, 8);
 }
@@ -52,20 +74,20 @@ const DialogTemplate& CVelaDlg::MainTemplate() {
             {
                 MainLabel("英文名：", 8, 9, 29),
                 EditBox(kEditModName, 38, 7, 30, 12)
-                    .Text("name")
+                    .Text(InitialText(kEditModName))
                     .Tip("模组的英文名：DLC 文件夹与文件名、文本标签 LOC_英文名 都由它而来，\n"
                          ".modinfo 的模组 id 也由它算出（同名同 id）。"),
                 MainLabel("中文名：", 70, 9, 29),
                 EditBox(kEditChineseName, 100, 7, 33, 12)
-                    .Text("名称")
+                    .Text(InitialText(kEditChineseName))
                     .Tip("模组在游戏中显示的名称。\n写入文本 LOC_英文名。"),
                 MainLabel("作者：", 136, 9, 22),
                 EditBox(kEditAuthor, 159, 7, 32, 12)
-                    .Text("你猜")
+                    .Text(InitialText(kEditAuthor))
                     .Tip("模组作者。\n写入文本 LOC_英文名_AUTHORS。"),
                 MainLabel("描述：", 194, 9, 22),
                 EditBox(kEditDescription, 217, 7, 146, 12)
-                    .Text("这是一个DLC。")
+                    .Text(InitialText(kEditDescription))
                     .Tip("模组的说明。\n写入文本 LOC_英文名_DESCRIPTION 与 LOC_英文名_TEASER。"),
                 MainLabel("DLC路径：", 8, 24, 27),
                 FolderEditBox(kEditModRoot, 35, 22, 328, 11)
@@ -103,10 +125,8 @@ CProject* CVelaDlg::project() {
 }
 
 int CVelaDlg::Initialize() {
-    main_->setText(kEditModName, "name");
-    main_->setText(kEditChineseName, "名称");
-    main_->setText(kEditAuthor, "你猜");
-    main_->setText(kEditDescription, "这是一个DLC。");
+    for (const IdentityField& f : kIdentityFields)
+        if (!f.initial.empty()) main_->setText(f.id, f.initial);
     main_->select(kTabStrip, 0);
     RestoreIdentity();
     if (!LoadRegistries(registries_)) {
@@ -437,11 +457,7 @@ void CVelaDlg::OnNewProject() {
 
 ModIdentity CVelaDlg::ShownIdentity() const {
     ModIdentity identity;
-    identity.name = main_->text(kEditModName);
-    identity.author = main_->text(kEditAuthor);
-    identity.description = main_->text(kEditDescription);
-    identity.chineseName = main_->text(kEditChineseName);
-    identity.root = main_->text(kEditModRoot);
+    for (const IdentityField& f : kIdentityFields) identity.*f.member = main_->text(f.id);
     return identity;
 }
 
@@ -493,16 +509,17 @@ void CVelaDlg::OnDrop(std::string_view path) {
     KeepIdentity();
 }
 
-namespace {
-
-// The identity fields and the keys they are kept under.
-constexpr std::pair<int, std::string_view> kIdentityFields[] = {
-    {kEditModName, "name"},       {kEditChineseName, "chinese_name"},
-    {kEditAuthor, "author"},      {kEditDescription, "description"},
-    {kEditModRoot, "dlc_folder"},
-};
-
-}  // namespace
+ModIdentity KeptIdentity(const std::filesystem::path& projectPath) {
+    ModIdentity identity;
+    for (const IdentityField& f : kIdentityFields) identity.*f.member = f.initial;
+    IdentityValues values;
+    if (ReadIdentity(IdentityPath(projectPath), values) != IdentityRead::Read) return identity;
+    for (const auto& [key, value] : values) {
+        for (const IdentityField& f : kIdentityFields)
+            if (key == f.key) identity.*f.member = value;
+    }
+    return identity;
+}
 
 void CVelaDlg::RestoreIdentity() {
     const std::filesystem::path path = IdentityPath(projectPath_);
@@ -515,14 +532,14 @@ void CVelaDlg::RestoreIdentity() {
             break;
         case IdentityRead::Read:
             for (const auto& [key, value] : values) {
-                for (const auto& [id, name] : kIdentityFields)
-                    if (key == name) main_->setText(id, value);
+                for (const IdentityField& f : kIdentityFields)
+                    if (key == f.key) main_->setText(f.id, value);
             }
             break;
     }
     IdentityValues shown;
-    for (const auto& [id, name] : kIdentityFields)
-        shown.emplace_back(std::string(name), main_->text(id));
+    for (const IdentityField& f : kIdentityFields)
+        shown.emplace_back(std::string(f.key), main_->text(f.id));
     // A damaged file is written again with the first change, not before.
     identityText_ = IdentityText(shown);
     identityRestored_ = true;
@@ -531,8 +548,8 @@ void CVelaDlg::RestoreIdentity() {
 void CVelaDlg::KeepIdentity() {
     if (!identityRestored_ || !main_) return;
     IdentityValues values;
-    for (const auto& [id, name] : kIdentityFields)
-        values.emplace_back(std::string(name), main_->text(id));
+    for (const IdentityField& f : kIdentityFields)
+        values.emplace_back(std::string(f.key), main_->text(f.id));
     std::string text = IdentityText(values);
     if (text == identityText_) return;
     std::string reason;

@@ -86,6 +86,10 @@ struct ReferenceRead {
 // Opens the reference database and reads it into new registries; never throws.
 ReferenceRead ReadReference(const ReferenceOpener& open);
 
+// The identity the main window starts with for the project at `projectPath`: the one kept beside
+// it, else the fields' initial texts.
+ModIdentity KeptIdentity(const std::filesystem::path& projectPath);
+
 // Starts reading the reference on a thread of its own, so that it overlaps whatever the caller
 // does next (the window system's start). Invalid when no thread could be started.
 std::future<ReferenceRead> ReadReferenceAhead(ReferenceOpener open);
