@@ -198,7 +198,8 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
     std::vector<CheckedProblem> checked;
     const ComposedPackage package = ComposePackage(project, identity);
     if (package.result.code == GenerateResult::Failed) {
-        checked.push_back({true, -1, 0, package.result.message});
+        // Only the mod's name stops the composition: it is the field to mend.
+        checked.push_back({true, -1, kEditModName, package.result.message});
         return checked;
     }
     if (package.result.code == GenerateResult::Empty) return checked;

@@ -157,9 +157,20 @@ class Runner {
         Form& main = dlg_.mainForm();
         auto [idText, arg] = SplitWord(rest);
         if (command == "print" && idText == "status") {
-            const std::string line = dlg_.Status().Printed() + "\n";
-            std::fwrite(line.data(), 1, line.size(), stdout);
-            std::fflush(stdout);
+            PrintLine(dlg_.Status().Printed());
+            return;
+        }
+        if (command == "print" && rest == "problems") {
+            PrintProblems();
+            return;
+        }
+        // A line of the check's problem list, double-clicked.
+        if (command == "dblclick" && idText == "problems") {
+            const int line = NumberOrFail(arg, "line");
+            if (line >= static_cast<int>(dlg_.problems().size()))
+                throw ScriptFailure{"line " + std::to_string(line) +
+                                    " out of range for the problems"};
+            dlg_.OnProblemActivated(line);
             return;
         }
         // The window's close box, and the keys the window itself answers.
@@ -199,7 +210,18 @@ class Runner {
             if (!Is(c, {ControlKind::Button}))
                 throw ScriptFailure{"control " + std::to_string(id) + " is not a button"};
             dlg_.OnMainAction(id, UserAction::Click);
+            if (id == kButtonCheck) PrintProblems();
         }
+    }
+
+    static void PrintLine(const std::string& text) {
+        const std::string line = text + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    }
+
+    void PrintProblems() {
+        for (const CheckedProblem& problem : dlg_.problems()) PrintLine(vela::CheckLine(problem));
     }
 
     CVelaDlg& dlg_;

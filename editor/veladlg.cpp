@@ -1,5 +1,6 @@
 #include "editor/veladlg.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 
@@ -94,12 +95,18 @@ const DialogTemplate& CVelaDlg::MainTemplate() {
                     .Tip("生成到的文件夹：模组写在其中的 DLC/英文名 里。\n"
                          "可把文件夹拖到窗口上。"),
                 TabStrip(kTabStrip, 7, 36, 356, 213).Items(TabCaptions()),
+                // Eight buttons in the row the seven had: the first and the last keep their
+                // places, the others close up evenly.
                 CommandButton(kButtonNewProject, "新工程", 7),
-                CommandButton(kButtonPrevious, "上一条", 63).Disabled(),
-                CommandButton(kButtonNext, "下一条", 108).Disabled(),
-                CommandButton(kButtonDelete, "删  除", 161).Disabled(),
-                CommandButton(kButtonNewRecord, "新  建", 214),
-                CommandButton(kButtonGenerate, "生  成", 268).Disabled().Default(),
+                CommandButton(kButtonPrevious, "上一条", 52).Disabled(),
+                CommandButton(kButtonNext, "下一条", 97).Disabled(),
+                CommandButton(kButtonDelete, "删  除", 142).Disabled(),
+                CommandButton(kButtonNewRecord, "新  建", 187),
+                CommandButton(kButtonCheck, "检  查", 232)
+                    .Disabled()
+                    .Tip("检查将生成的DLC：列出游戏会拒绝的内容（错误）和游戏能读入但多半不是本意"
+                         "的内容（警告）。\n双击一个问题，转到它所在的记录和字段。不写任何文件。"),
+                CommandButton(kButtonGenerate, "生  成", 277).Disabled().Default(),
                 CommandButton(kButtonExit, "退  出", 322),
             },
     };
@@ -242,6 +249,7 @@ void CVelaDlg::SetCommandButtons(int command) {
         emptyArrow_ = command == kButtonPrevious ? kButtonNext : kButtonPrevious;
     EnableButton(kButtonDelete, any);
     EnableButton(kButtonGenerate, any);
+    EnableButton(kButtonCheck, any);
     EnableButton(kButtonPrevious, any ? p->cursor() == p->count() || p->cursor() > 0
                                       : emptyArrow_ == kButtonPrevious);
     EnableButton(kButtonNext, any ? p->cursor() < p->count() : emptyArrow_ == kButtonNext);
@@ -277,6 +285,7 @@ std::string CVelaDlg::RecordName(const RecordBlock& block) const {
 }
 
 void CVelaDlg::Saved(int /*position*/, const RecordBlock& block) {
+    ++edits_;
     lastAction_ = "已保存：" + RecordName(block);
     SetCommandButtons();
 }
@@ -371,6 +380,7 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
             if (p && !p->empty()) {
                 const int removed = std::min(p->cursor(), p->count() - 1);
                 if (p->Remove() == 1) {
+                    ++edits_;
                     lastAction_ = "已删除第 " + std::to_string(removed + 1) + " 条";
                     SetCommandButtons(id);
                 }
@@ -379,6 +389,16 @@ void CVelaDlg::OnMainAction(int id, UserAction action, int line) {
         case kButtonGenerate:
             OnGenerate();
             break;
+        case kButtonCheck: {
+            std::string error;
+            if (RunCheck(error, true)) {
+                lastAction_ = "检查完毕：" + ProblemsSummary();
+            } else {
+                lastAction_ = "无法检查";
+                messages_.Show(kAppCaption, WithCause("无法检查。", error));
+            }
+            break;
+        }
         case kButtonExit:
             if (!MayEnd()) {
                 lastAction_ = "未退出";
@@ -417,6 +437,7 @@ void CVelaDlg::OnUndoRemove() {
     if (!p || !p->CanUndoRemove()) return;
     const int position = p->removedPosition();
     if (p->UndoRemove() != 1) return;
+    ++edits_;
     lastAction_ =
         "已撤销删除：第 " + std::to_string(position + 1) + " 条 " + RecordName(p->block(position));
     SetCommandButtons();
@@ -449,6 +470,7 @@ void CVelaDlg::OnNewProject() {
     if (!LoadRegistries(*fresh)) return;
     pendingRegistries_ = std::move(fresh);
     if (session_->NewProject()) {
+        ++edits_;
         lastAction_ = "已新建工程";
     } else {
         pendingRegistries_.reset();
@@ -493,6 +515,7 @@ void CVelaDlg::OnGenerate() {
                 (std::filesystem::path(identity.root) / "DLC" / PackageName(identity)).string();
             messages_.Show(kAppCaption,
                            result.HasWarning() ? result.WarningText() : "DLC生成成功^_^");
+            CheckGenerated();
             break;
         case GenerateResult::Failed:
             lastAction_ = "生成失败";
@@ -501,6 +524,101 @@ void CVelaDlg::OnGenerate() {
         case GenerateResult::Empty:
             lastAction_ = "工程中没有记录，未生成";
             break;
+    }
+}
+
+const GameRules* CVelaDlg::Rules(std::string& error) {
+    if (!rules_ && loadRules_) rules_ = loadRules_(error);
+    if (!rules_ && error.empty()) error = "没有游戏规则数据";
+    return rules_.get();
+}
+
+bool CVelaDlg::RunCheck(std::string& error, bool open) {
+    const CProject* p = project();
+    if (!p) {
+        error = "没有打开的工程";
+        return false;
+    }
+    problems_.clear();
+    try {
+        const GameRules* rules = Rules(error);
+        if (!rules) return false;
+        problems_ = CheckProject(*p, ShownIdentity(), *rules);
+    } catch (const std::bad_alloc&) {
+        error = "内存不足";
+        return false;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    checkedEdits_ = edits_;
+    if (problemsView_) problemsView_->ShowProblems(problems_, ProblemsSummary(), open);
+    return true;
+}
+
+void CVelaDlg::CheckGenerated() {
+    std::string error;
+    if (!RunCheck(error, false)) {
+        lastAction_ += "；无法检查：" + error.substr(0, error.find('\n'));
+        return;
+    }
+    const auto errors = std::count_if(problems_.begin(), problems_.end(),
+                                      [](const CheckedProblem& q) { return q.error; });
+    if (errors == 0) return;
+    lastAction_ += "；检查发现 " + std::to_string(errors) + " 个游戏会拒绝的错误，见检查结果";
+    if (problemsView_) problemsView_->ShowProblems(problems_, ProblemsSummary(), true);
+}
+
+std::string CVelaDlg::ProblemsSummary() const {
+    const auto errors = std::count_if(problems_.begin(), problems_.end(),
+                                      [](const CheckedProblem& q) { return q.error; });
+    const auto warnings = static_cast<std::ptrdiff_t>(problems_.size()) - errors;
+    if (errors == 0 && warnings == 0) return "没有发现问题";
+    std::string text = "发现 ";
+    if (errors > 0) text += std::to_string(errors) + " 个错误";
+    if (errors > 0 && warnings > 0) text += "、";
+    if (warnings > 0) text += std::to_string(warnings) + " 个警告";
+    return text;
+}
+
+void CVelaDlg::OnProblemActivated(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= problems_.size()) return;
+    if (checkedEdits_ != edits_) {
+        // The positions the list names may have moved: it is made again before anything is shown.
+        std::string error;
+        if (RunCheck(error, true))
+            lastAction_ = "工程已改动，已重新检查：" + ProblemsSummary();
+        else
+            lastAction_ = "工程已改动，无法重新检查：" + error.substr(0, error.find('\n'));
+        return;
+    }
+    const CheckedProblem problem = problems_[static_cast<std::size_t>(index)];
+    CProject* p = project();
+    if (problem.record < 0 || !p || problem.record >= p->count()) {
+        // A problem of the package as a whole: the identity field it names, if any.
+        if (problem.field != 0 && main_ && MainTemplate().Find(problem.field)) {
+            main_->setFocus(problem.field);
+            lastAction_ = "请改正：" + FieldName(MainTemplate(), problem.field);
+        }
+        return;
+    }
+    const std::string where = "第 " + std::to_string(problem.record + 1) + " 条";
+    const bool shownAlready = p->cursor() == problem.record;
+    if (!shownAlready && ShownPageModified() &&
+        !messages_.Ask(kAppCaption, "当前页有未保存的修改，确定转到" + where + "吗？")) {
+        lastAction_ = "未转到" + where;
+        return;
+    }
+    if (!shownAlready) p->MoveTo(problem.record);
+    SetCommandButtons();
+    lastAction_ = "已转到" + where;
+    const int kind = p->block(problem.record).kind();
+    if (problem.field != 0 && kind >= 0 && kind < pageCount()) {
+        Page& shown = page(kind);
+        if (shown.dialog().Find(problem.field)) {
+            shown.form().setFocus(problem.field);
+            lastAction_ += "：" + FieldName(shown.dialog(), problem.field);
+        }
     }
 }
 

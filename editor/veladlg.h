@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/check.h"
 #include "editor/pages/page.h"
 #include "generator/package.h"
 #include "store/session.h"
@@ -28,6 +29,8 @@ enum MainButton : int {
     kButtonNext = 1005,
     kButtonNewRecord = 1006,
     kButtonNewProject = 1025,
+    // Ours, beside 生  成: what the game would refuse in the package, before it is written.
+    kButtonCheck = 1200,
 };
 
 // Controls of the main window (dialog 102).
@@ -77,6 +80,20 @@ struct StatusLine {
 
 using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
 
+// Reads the game's rules for the check; null with the reason when they cannot be read.
+using RulesLoader = std::function<std::shared_ptr<const GameRules>(std::string& error)>;
+
+// What only the widgets can do for the check: show its problems in a list the user can open
+// records from.
+class ProblemsView {
+  public:
+    virtual ~ProblemsView() = default;
+    // `summary` heads the list: how many errors and warnings, or that there are none. With
+    // `open` false the list is only brought up to date, if the user has it open.
+    virtual void ShowProblems(const std::vector<CheckedProblem>& problems, std::string_view summary,
+                              bool open) = 0;
+};
+
 // The registries read from a reference database, or why they could not be (registries empty).
 struct ReferenceRead {
     std::unique_ptr<Registries> registries;
@@ -111,6 +128,9 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     // Wiring by the view, before Initialize.
     void AttachMainForm(Form& form) { main_ = &form; }
     void AttachPageHost(PageHost& host) { host_ = &host; }
+    void AttachProblemsView(ProblemsView& view) { problemsView_ = &view; }
+    // Where the check's rules come from; read at the first check, not at the start.
+    void UseRules(RulesLoader load) { loadRules_ = std::move(load); }
     Page& page(int index) { return *pages_[static_cast<std::size_t>(index)]; }
     // One page per kind, in tab order.
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -125,6 +145,10 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     // "退  出" asks first when the page shown has unsaved changes; the window's close box and
     // Esc are the same action.
     void OnMainAction(int id, UserAction action, int line = -1);
+    // The problems of the last check, errors first; empty before the first.
+    const std::vector<CheckedProblem>& problems() const { return problems_; }
+    // A problem double-clicked in the list: its record shown on its page, the focus on its field.
+    void OnProblemActivated(int index);
     // "撤销删除" (Ctrl+Z): puts the last deleted record back, while nothing has changed since.
     void OnUndoRemove();
     bool CanUndoRemove();
@@ -175,6 +199,13 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     // The identity fields as they stand, as generation takes them.
     ModIdentity ShownIdentity() const;
     void OnGenerate();
+    // Runs the check and lists its problems, in a list opened when `open`; false, with the
+    // reason, when it could not run.
+    bool RunCheck(std::string& error, bool open);
+    // The check after a generation: said in the status bar, the list opened on errors.
+    void CheckGenerated();
+    std::string ProblemsSummary() const;
+    const GameRules* Rules(std::string& error);
     void OnNewProject();
     void Finish(int code);
 
@@ -201,6 +232,13 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     // The identity file's text as last read or written; kept only once the start read it.
     std::string identityText_;
     bool identityRestored_ = false;
+    ProblemsView* problemsView_ = nullptr;
+    RulesLoader loadRules_;
+    std::shared_ptr<const GameRules> rules_;
+    std::vector<CheckedProblem> problems_;
+    // Changes of the project, counted so that a problem list older than the last one is known.
+    std::uint64_t edits_ = 0;
+    std::uint64_t checkedEdits_ = 0;
 };
 
 }  // namespace vela

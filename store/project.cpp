@@ -227,6 +227,13 @@ int CProject::Previous() {
     return cursor_ > 0 ? 1 : -1;
 }
 
+int CProject::MoveTo(int position) {
+    if (position < 0 || position >= count()) return -1;
+    cursor_ = position;
+    ShowCurrent();
+    return 1;
+}
+
 void CProject::MoveToEnd() {
     cursor_ = count();
 }

@@ -100,6 +100,8 @@ class CProject {
 
     int Next();
     int Previous();
+    // Moves the cursor onto the record at `position` and shows it; -1 when there is none there.
+    int MoveTo(int position);
     int Remove();
     void MoveToEnd();
 

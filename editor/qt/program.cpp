@@ -304,6 +304,11 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     std::unique_ptr<vela::VelaWindow> window;
     vela::CVelaDlg dlg(*messages, std::move(openReference), projectPath);
     if (readAhead.valid()) dlg.UseReadAhead(std::move(readAhead));
+    dlg.UseRules([](std::string& why) -> std::shared_ptr<const vela::GameRules> {
+        std::optional<vela::GameRules> rules = vela::LoadBundledGameRules(why);
+        if (!rules) return nullptr;
+        return std::make_shared<const vela::GameRules>(std::move(*rules));
+    });
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
     app.setMessages(messages.get());

@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "editor/qt/deferred_form.h"
+#include "editor/qt/problems_window.h"
 #include "editor/qt/qt_message_sink.h"
 #include "editor/qt/utf8.h"
 
@@ -69,6 +70,7 @@ VelaWindow::VelaWindow(CVelaDlg& dlg)
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     dlg.AttachMainForm(form());
     dlg.AttachPageHost(*this);
+    dlg.AttachProblemsView(*this);
 
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this, &VelaWindow::ShowAbout);
@@ -132,6 +134,26 @@ void VelaWindow::ShowOnlyPage(int index) {
     if (index < 0 || index >= stack_->count()) return;
     pageWidget(index);
     stack_->setCurrentIndex(index);
+}
+
+void VelaWindow::ShowProblems(const std::vector<CheckedProblem>& problems, std::string_view summary,
+                              bool open) {
+    if (!open && (!problems_ || !problems_->isVisible())) return;
+    if (!problems_) problems_ = new ProblemsWindow(this, [this](int index) { OpenProblem(index); });
+    problems_->Fill(problems, summary);
+    if (!open) return;
+    if (problems_->isVisible())
+        problems_->raise();
+    else
+        problems_->show();
+}
+
+void VelaWindow::OpenProblem(int index) {
+    dlg_.OnProblemActivated(index);
+    AfterAction();
+    // The field has the focus only once its window is the active one.
+    raise();
+    activateWindow();
 }
 
 int VelaWindow::shownPage() const {

@@ -14,7 +14,9 @@ class QStackedWidget;
 
 namespace vela {
 
-class VelaWindow : public TemplateWidget, public PageHost {
+class ProblemsWindow;
+
+class VelaWindow : public TemplateWidget, public PageHost, public ProblemsView {
     Q_OBJECT
 
   public:
@@ -23,6 +25,13 @@ class VelaWindow : public TemplateWidget, public PageHost {
     explicit VelaWindow(CVelaDlg& dlg);
 
     void ShowOnlyPage(int index) override;
+    // The check's problem list, filled, and opened (raised when it is open already).
+    void ShowProblems(const std::vector<CheckedProblem>& problems, std::string_view summary,
+                      bool open) override;
+    // The list window; null until the first check.
+    ProblemsWindow* problemsWindow() const { return problems_; }
+    // A problem of the list opened: its record and field in this window.
+    void OpenProblem(int index);
     // The widgets of page `index`, built now if the page has not been shown yet.
     TemplateWidget& pageWidget(int index);
     int shownPage() const;
@@ -50,6 +59,7 @@ class VelaWindow : public TemplateWidget, public PageHost {
     CVelaDlg& dlg_;
     QStackedWidget* stack_ = nullptr;
     QLabel* status_ = nullptr;
+    ProblemsWindow* problems_ = nullptr;
     std::vector<TemplateWidget*> pages_;  // null until the page is first shown
     std::vector<std::unique_ptr<DeferredForm>> forms_;
 };

@@ -244,7 +244,7 @@ TEST_F(CheckTest, TheCommandLineCheckSaysWhyItCannotRun) {
         {"no project", true, true, false, "", kCheckCannotRun, "", "找不到工程文件"},
         {"sound", true, true, true, "", kCheckPassed, "", ""},
         {"the kept name", true, true, true, "A/B", kCheckFoundErrors,
-         "problem error record=0 field=0 text=\"英文名“A/B”不能用作文件夹和文件名。\\n", ""},
+         "problem error record=0 field=1007 text=\"英文名“A/B”不能用作文件夹和文件名。\\n", ""},
     };
     for (const Case& c : cases) {
         fs::remove(project);

@@ -225,8 +225,9 @@ void ExpectEveryRowOwned(const ComposedPackage& package, int records, const std:
 // no error but where a user typed a value the game cannot take.
 TEST_F(PackageCheckTest, ProjectsOfEveryKindComposeToPackagesTheGameTakes) {
     const std::map<std::string, std::vector<std::string>> typedFaults = {
-        {"unit_every_field", {"Units.BuildCharges"}},               // "<2>" typed as a number
-        {"policy_government", {"Government_SlotCounts.NumSlots"}},  // a slot count left empty
+        {"unit_every_field", {"Units.BuildCharges"}},                  // "<2>" typed as a number
+        {"policy_government", {"Government_SlotCounts.NumSlots"}},     // a slot count left empty
+        {"check_problems", {"Types.Type", "Buildings.BuildingType"}},  // two of one name
     };
     // Their civilizations and leaders link the project's own traits by list position, which the
     // bundled database's longer lists move onto the game's own.

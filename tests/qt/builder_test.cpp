@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
 #include <functional>
@@ -18,6 +19,7 @@
 
 #include "editor/kinds.h"
 #include "editor/qt/bundled_rules.h"
+#include "editor/qt/problems_window.h"
 #include "editor/qt/template_widget.h"
 #include "editor/qt/vela_window.h"
 #include "platform/messages.h"
@@ -215,6 +217,7 @@ class BuilderTest : public QObject {
     void tipsShowAsToolTips();
     void escAndTheCloseBoxAskWhileThePageHasChanges();
     void theGameRulesAreBuiltIn();
+    void theCheckListsProblemsThatOpenTheirRecord();
 };
 
 void BuilderTest::clicksReachTheHandlerAfterTheControlChanged() {
@@ -630,6 +633,55 @@ void BuilderTest::theGameRulesAreBuiltIn() {
     const std::optional<GameRules> rules = LoadBundledGameRules(error);
     QVERIFY2(rules.has_value(), error.c_str());
     QVERIFY(rules->FindDatabase("gameplay")->FindTable("Buildings") != nullptr);
+}
+
+// "检  查" beside "生  成" opens the list; a double-click on a line shows its record with the
+// focus on the field at fault.
+void BuilderTest::theCheckListsProblemsThatOpenTheirRecord() {
+    MainWindow main;
+    QVERIFY(main.folder.isValid());
+    CVelaDlg& dlg = main.dlg;
+    VelaWindow& window = main.window;
+    dlg.UseRules([](std::string& error) -> std::shared_ptr<const GameRules> {
+        std::optional<GameRules> rules = LoadBundledGameRules(error);
+        return rules ? std::make_shared<const GameRules>(std::move(*rules)) : nullptr;
+    });
+    QCOMPARE(dlg.Initialize(), 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* check = window.control(kButtonCheck);
+    QWidget* generate = window.control(kButtonGenerate);
+    QCOMPARE(check->y(), generate->y());
+    QVERIFY(check->geometry().right() < generate->x());
+    QVERIFY(generate->x() - check->geometry().right() < check->width() / 2);
+
+    for (int i = 0; i < 2; ++i) {
+        Form& page = window.pageWidget(0).form();
+        page.setText(1006, "Dup");
+        page.setText(1007, "重复");
+        page.setText(1008, "描述");
+        dlg.page(0).OnUserAction(1001, UserAction::Click, -1);
+    }
+    QVERIFY(check->isEnabled());
+    QTest::mouseClick(check, Qt::LeftButton);
+    ProblemsWindow* problems = window.problemsWindow();
+    QVERIFY(problems != nullptr);
+    QTRY_VERIFY(problems->isVisible());
+    QTreeWidget* list = problems->list();
+    QCOMPARE(list->topLevelItemCount(), static_cast<int>(dlg.problems().size()));
+    QVERIFY(list->topLevelItemCount() > 0);
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("错误"));
+    QVERIFY(problems->summary().startsWith(QStringLiteral("发现 ")));
+    QVERIFY(window.statusText().contains(QStringLiteral("检查完毕")));
+
+    QTreeWidgetItem* first = list->topLevelItem(0);
+    const QPoint at = list->visualItemRect(first).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(dlg.project()->cursor(), 1);
+    QCOMPARE(window.shownPage(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), window.pageWidget(0).control(1006));
+    QVERIFY(window.statusText().contains(QStringLiteral("已转到第 2 条：英文名称")));
 }
 
 }  // namespace vela

@@ -8,6 +8,18 @@
 
 namespace vela::testing {
 
+std::shared_ptr<const GameRules> SourceRules(std::string& error) {
+    // Read once for every editor of the run: the file is large and never changes during it.
+    static const std::shared_ptr<const GameRules> rules = [&error]() {
+        auto read = GameRules::Load(
+            std::filesystem::path(VELA_SOURCE_DIR) / "data" / std::string(kGameRulesFile), error);
+        return read ? std::make_shared<const GameRules>(std::move(*read))
+                    : std::shared_ptr<const GameRules>();
+    }();
+    if (!rules && error.empty()) error = "data/game_rules.txt cannot be read";
+    return rules;
+}
+
 HeadlessEditor::HeadlessEditor(const std::filesystem::path& folder, std::string sql)
     : referenceSql(std::move(sql)),
       dlg(
@@ -20,6 +32,7 @@ HeadlessEditor::HeadlessEditor(const std::filesystem::path& folder, std::string 
     mainForm.setStrict(true);
     dlg.AttachMainForm(mainForm);
     dlg.AttachPageHost(*this);
+    dlg.UseRules(&SourceRules);
     for (int i = 0; i < dlg.pageCount(); ++i) {
         auto form = std::make_unique<ControlModel>();
         BuildControlModel(dlg.page(i).dialog(), *form);

@@ -29,6 +29,9 @@ class EditorMessages : public RecordingMessageSink {
     bool echo = false;
 };
 
+// The rules of the source tree's data folder, read once.
+std::shared_ptr<const GameRules> SourceRules(std::string& error);
+
 class HeadlessEditor : public PageHost {
   public:
     // The reference database is the SQL text given; vela.dat lives in `folder`.
