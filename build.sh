@@ -18,8 +18,9 @@ sqlite3 libfontconfig-dev fonts-wqy-microhei qt6-translations-l10n"
 # What making the Debian package needs besides.
 PACKAGE_PACKAGES="dpkg-dev file"
 # What the tests, the fuzz targets and the benchmarks need besides; the package's test checks
-# the desktop entry and the metainfo with desktop-file-utils and appstream; a test remakes the
-# game rules with tools/make_game_rules.py (python3).
+# the desktop entry and the metainfo with desktop-file-utils and appstream; python3 runs a test
+# that remakes the game rules with tools/make_game_rules.py and one that loads packages into the
+# game's databases.
 TEST_PACKAGES="libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev
 desktop-file-utils appstream python3 $PACKAGE_PACKAGES"
 
