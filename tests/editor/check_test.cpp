@@ -331,6 +331,46 @@ TEST_F(CheckTest, ABuildingNamingADeletedBuildingIsToldOnItsField) {
     }
 }
 
+// The game's database takes an AI list under two systems (the AiLists rows leave AgendaType NULL,
+// so their key never repeats), but the AI reads the one list under both, each with the other's
+// items: a warning on the record of the later line, naming the earlier and the AI field.
+TEST_F(CheckTest, OneAiListUnderTwoSystemsIsToldOnTheAiField) {
+    const std::string buildings = "0:0::L:建筑:宫殿";
+    const std::string yields = "3:0:5:L:产出:YIELD_FOOD";
+    struct Case {
+        std::string name;
+        std::vector<RecordBlock> leaders;
+        std::string says;  // empty: nothing to tell
+    };
+    const Case cases[] = {
+        {"two leaders",
+         {Leader("Alpha", {buildings}), Leader("Beta", {yields})},
+         "第 2 条 领袖 Beta · AI偏好：`AiLists` 中 L 在这里是 System Yields，另一处是 System "
+         "Buildings（第 1 条 领袖 Alpha）；"},
+        {"one leader",
+         {Leader("Alpha", {buildings, yields})},
+         "第 1 条 领袖 Alpha · AI偏好：`AiLists` 中 L 在这里是 System Yields，另一处是 System "
+         "Buildings（本条）；"},
+        {"one list shared under one system",
+         {Leader("Alpha", {yields}), Leader("Beta", {yields})},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check(c.leaders);
+        EXPECT_EQ(Errors(problems), "") << c.name;
+        std::vector<std::string> told;
+        for (const CheckedProblem& p : problems)
+            if (p.field == leader::kAiLines) told.push_back(p.text);
+        if (c.says.empty()) {
+            EXPECT_TRUE(told.empty()) << c.name << "\n" << Warnings(problems);
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.name << "\n" << Warnings(problems);
+        EXPECT_TRUE(told[0].starts_with(c.says)) << c.name << "\n" << told[0];
+        EXPECT_NE(told[0].find("请给其中一处换一个名称"), std::string::npos) << told[0];
+    }
+}
+
 // What the game takes but the modder hardly meant is a warning on the record and the field to
 // mend; a record without such a thing has none.
 TEST_F(CheckTest, WarningsNameTheRecordAndTheField) {
