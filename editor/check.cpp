@@ -40,12 +40,25 @@ std::string FieldLabel(const CProject& project, int position, int field) {
     return FieldName(PageTemplate(static_cast<RecordKind>(block.kind())), field);
 }
 
+// Where the earlier row of a problem stands: its record, or the package's row.
+std::string EarlierRow(const CProject& project, const PackageProblem& problem) {
+    return problem.otherRecord >= 0 ? RecordTitle(project, problem.otherRecord)
+                                    : "本包第 " + std::to_string(problem.otherRow) + " 行";
+}
+
 // What is wrong, said from the record's side where it can be.
 std::string WhatIsWrong(const CProject& project, const PackageProblem& problem) {
+    if (problem.cause == PackageProblem::TwoMeanings) {
+        const bool here = problem.otherRecord >= 0 && problem.otherRecord == problem.record;
+        return "`" + problem.table + "` 中 " + problem.value + " 在这里是 " + problem.meaning +
+               "，另一处是 " + problem.otherMeaning + "（" +
+               (here ? std::string("本条") : EarlierRow(project, problem)) +
+               "）；游戏把两处当作同一个 " + problem.column +
+               "，按两种含义各读一次，两处都混入另一处的内容；请给其中一处换一个名称";
+    }
     if (problem.otherRow > 0 && !problem.value.empty()) {
-        std::string text = "`" + problem.table + "` 中已有 " + problem.value + "（";
-        text += problem.otherRecord >= 0 ? RecordTitle(project, problem.otherRecord)
-                                         : "本包第 " + std::to_string(problem.otherRow) + " 行";
+        std::string text =
+            "`" + problem.table + "` 中已有 " + problem.value + "（" + EarlierRow(project, problem);
         text += "）";
         if (problem.otherRecord >= 0 && problem.otherRecord != problem.record)
             text += "；请给其中一条换一个名称";

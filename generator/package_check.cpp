@@ -328,6 +328,18 @@ std::string ShownTuple(const std::string& tuple) {
     return shown + ")";
 }
 
+// A key the game takes for one thing, though its database lets two rows give it two meanings.
+// Two AiLists rows of one ListType never repeat a key (their AgendaType is NULL, and NULL repeats
+// nothing), yet the AI reads the list under each row's System with all the list's items.
+struct OneMeaning {
+    std::string_view table, key, meaning;
+    std::string_view why;  // what the game does with the key's two meanings
+};
+constexpr OneMeaning kOneMeaning[] = {
+    {"AiLists", "ListType", "System",
+     "AI 在两个 System 下读同一个列表的 AiFavoredItems，两边都混入另一边的条目"},
+};
+
 // A statement read against its table: the value of each column it gives, as the database keeps it.
 struct Statement {
     const RuleTable* table = nullptr;
@@ -436,6 +448,7 @@ class FileCheck {
             problems_.back().cause = PackageProblem::Missing;
         }
         CheckKeys(statement);
+        if (statement.stored) CheckMeaning(statement);
         statements_.push_back(std::move(statement));
     }
 
@@ -569,6 +582,37 @@ class FileCheck {
         problems_.back().otherRow = earlier;
     }
 
+    void CheckMeaning(const Statement& statement) {
+        const RuleTable& table = *statement.table;
+        for (const OneMeaning& rule : kOneMeaning) {
+            if (!EqualsNoCase(table.name, rule.table)) continue;
+            const int keyColumn = table.FindColumn(rule.key);
+            const int meaningColumn = table.FindColumn(rule.meaning);
+            if (keyColumn < 0 || meaningColumn < 0) continue;
+            const std::string_view key = statement.values[static_cast<std::size_t>(keyColumn)];
+            const std::string_view meaning =
+                statement.values[static_cast<std::size_t>(meaningColumn)];
+            if (!key.data() || !meaning.data()) continue;
+            const auto [first, added] =
+                meanings_[&rule].try_emplace(std::string(key), std::string(meaning), statement.row);
+            if (added || first->second.first == meaning) continue;
+            const std::string& keyName = table.columns[static_cast<std::size_t>(keyColumn)].name;
+            const std::string& meaningName =
+                table.columns[static_cast<std::size_t>(meaningColumn)].name;
+            Report(PackageProblem::Warning, &table, statement.row, keyName,
+                   keyName + " " + std::string(key) + " 在本文件第 " +
+                       std::to_string(first->second.second) + " 行的 " + meaningName + " 是 " +
+                       first->second.first + "，这一行却是 " + std::string(meaning) + "：" +
+                       std::string(rule.why));
+            PackageProblem& problem = problems_.back();
+            problem.cause = PackageProblem::TwoMeanings;
+            problem.value = key;
+            problem.otherRow = first->second.second;
+            problem.meaning = meaningName + " " + std::string(meaning);
+            problem.otherMeaning = meaningName + " " + first->second.first;
+        }
+    }
+
     static std::string ColumnNames(const RuleTable& table, const std::vector<int>& columns) {
         std::string names;
         for (int c : columns) {
@@ -639,6 +683,9 @@ class FileCheck {
     std::unordered_map<std::pair<const RuleTable*, std::vector<int>>,
                        std::unordered_set<std::string>, KeyHash>
         parentTuples_;
+    // By rule, each key's first meaning and the row that gave it.
+    std::map<const OneMeaning*, std::unordered_map<std::string, std::pair<std::string, int>>>
+        meanings_;
     std::vector<PackageProblem> problems_;
     std::string key_;  // reused, as most values are looked up and let go
 };

@@ -30,8 +30,11 @@ struct PackageProblem {
     int otherRecord = -1;
     int field = 0;  // the control ID of the one field behind the column; 0 when none is
     // The kind of fault, which says how the field at fault is mended.
-    enum Cause { Other, UnknownColumn, Missing, WrongValue, MissingParent };
+    enum Cause { Other, UnknownColumn, Missing, WrongValue, MissingParent, TwoMeanings };
     Cause cause = Other;
+    // TwoMeanings: `value` stands in `column` of the row and of an earlier one (`otherRow`),
+    // which give it different meanings, each as column and value ("System Yields").
+    std::string meaning, otherMeaning;
 };
 
 // The database that loads a file of this name (gameplay, config, localization, colors); empty for

@@ -274,6 +274,7 @@ std::vector<ControlTemplate> Controls() {
             .Tip("单位能力的名称和说明，以英文冒号隔开（名称:说明）。\n"
                  "写入文本 LOC_ABILITY_<英文名称>_NAME 和 LOC_ABILITY_<英文名称>_DESCRIPTION。"),
         ListBox(kModifiers, 238, 36, 201, 32)
+            .Named("能力特性")
             .Tip("单位能力 ABILITY_<英文名称> 附带的特性。\n"
                  "每行写入 UnitAbilityModifiers 表的 ModifierId 列。"),
         PushButton(kAddModifier, "+", 448, 37, 16, 14),
@@ -345,6 +346,7 @@ std::vector<ControlTemplate> Controls() {
     for (const ValueBox& b : kValueBoxes) {
         c.push_back(CheckBox(b.pair.box, b.label, b.boxX, b.boxY, b.boxWidth, 10).Tip(b.tip));
         c.push_back(EditBox(b.pair.edit, b.editX, b.editY, b.editWidth, 14)
+                        .Named(b.label)
                         .Text(b.initial)
                         .Disabled()
                         .Tip(b.tip));

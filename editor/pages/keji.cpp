@@ -110,6 +110,7 @@ std::vector<ControlTemplate> Controls() {
         PushButton(kAddPrerequisite, "+", 176, 176, 18, 14),
         PushButton(kRemovePrerequisite, "-", 198, 176, 18, 14),
         ListBox(kPrereqLines, 14, 194, 207, 45)
+            .Named("前置科技/市政")
             .Tip("前置科技或前置市政。\n"
                  "每行写入 TechnologyPrereqs 表的 PrereqTech 列（市政：CivicPrereqs 表的 "
                  "PrereqCivic 列）。"),

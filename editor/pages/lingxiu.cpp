@@ -166,6 +166,7 @@ std::vector<ControlTemplate> Controls() {
                  "写入 AiFavoredItems 表的 Item 列。\n"
                  "列表：随系统而变，为参考数据库与本工程的建筑、科技、市政、单位或产出类型。"),
         ListBox(kAiLines, 242, 111, 195, 42)
+            .Named("AI偏好")
             .Tip("领袖的 AI 偏好，按“+”由上方各项加入。\n"
                  "每行写入 AiListTypes、AiLists 和 AiFavoredItems 表。"),
         PushButton(kAddAiLine, "+", 441, 111, 26, 14),

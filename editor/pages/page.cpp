@@ -64,6 +64,12 @@ ControlTemplate ControlTemplate::Tip(std::string_view text) const {
     return c;
 }
 
+ControlTemplate ControlTemplate::Named(std::string_view text) const {
+    ControlTemplate c = *this;
+    c.name = text;
+    return c;
+}
+
 namespace {
 ControlTemplate Make(int id, ControlKind kind, std::string_view caption, int x, int y, int width,
                      int height) {
@@ -195,6 +201,7 @@ std::string FieldName(const DialogTemplate& dialog, int id) {
     auto at = std::find_if(controls.begin(), controls.end(),
                            [id](const ControlTemplate& c) { return c.id == id; });
     if (at == controls.end()) return {};
+    if (!at->name.empty()) return std::string(at->name);
     std::string_view name = at->caption;
     if (at->kind != ControlKind::CheckBox && at->kind != ControlKind::Radio) {
         name = {};

@@ -39,6 +39,7 @@ struct ControlTemplate {
     bool resetHides = false;   // a reset only hides the control; its contents stay
     int group = 0;             // radio buttons of one group exclude each other
     std::string_view tip;      // what the field is in the game's terms, shown on hovering
+    std::string_view name;     // what messages call the field, where its label says otherwise
 
     ControlTemplate Items(std::vector<std::string_view> lines) const;
     ControlTemplate From(ListSource lines) const;
@@ -52,6 +53,7 @@ struct ControlTemplate {
     ControlTemplate HiddenOnReset() const;
     ControlTemplate InGroup(int radioGroup) const;
     ControlTemplate Tip(std::string_view text) const;
+    ControlTemplate Named(std::string_view text) const;
 };
 
 // Builders: an ID, then the position and size in dialog units.
@@ -90,8 +92,8 @@ DialogTemplate PageDialog(int resource, std::string_view className,
 // Makes the headless form of a template: every control with an ID, in its initial state.
 void BuildControlModel(const DialogTemplate& dialog, ControlModel& model);
 
-// The name a control goes by on its dialog: the text of the label before it, or its own caption
-// (a check box's, say), without a closing colon.
+// The name a control goes by on its dialog: the name it is given, else the text of the label
+// before it, or its own caption (a check box's, say), without a closing colon.
 std::string FieldName(const DialogTemplate& dialog, int id);
 
 // Puts every control with an ID back into its template state: the initial text of an edit or

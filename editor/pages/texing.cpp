@@ -72,7 +72,7 @@ std::vector<ControlTemplate> Controls() {
             .Tip("修改器只运行一次。\n"
                  "写入 Modifiers 表的 RunOnce 列。"),
         CheckBox(kExtraBox, "附加参数", 187, 222, 47, 10).Tip(kExtraTip),
-        EditBox(kExtra, 241, 220, 86, 14).Text("-1").Disabled().Tip(kExtraTip),
+        EditBox(kExtra, 241, 220, 86, 14).Named("附加参数").Text("-1").Disabled().Tip(kExtraTip),
     };
     for (ControlTemplate& slot : ParameterSlotTemplates(kSlots, kFirstLayout))
         c.push_back(std::move(slot));

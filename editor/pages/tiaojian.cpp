@@ -80,6 +80,7 @@ std::vector<ControlTemplate> Controls() {
                  "写入 Requirements 表的 RequirementType 列。\n"
                  "列表：参考数据库中的条件类型。"),
         ListBox(kRequirements, 7, 150, 400, 93)
+            .Named("条件列表")
             .Tip("条件集包含的条件，双击一行可载入修改。\n"
                  "每行写入 Requirements、RequirementSetRequirements 和 RequirementArguments 表。"),
         PushButton(kAdd, "增加条件", 418, 158, 50, 14),

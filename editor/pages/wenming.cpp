@@ -127,6 +127,7 @@ std::vector<ControlTemplate> Controls() {
         Label("关联度（低的优先，下同）", 62, 184, 105, 8),
         EditBox(kRiverTier, 172, 181, 44, 14)
             .Text("2")
+            .Named("河流关联度")
             .Disabled()
             .Tip("偏向河流的关联度，数值小的优先。\n"
                  "写入 StartBiasRivers 表的 Tier 列。"),
@@ -134,12 +135,14 @@ std::vector<ControlTemplate> Controls() {
             .Tip("文明的诞生地偏向所选资源。\n"
                  "写入 StartBiasResources 表。"),
         DropList(kResource, 62, 196, 105, 47)
+            .Named("关联资源")
             .Disabled()
             .Tip("诞生地偏向的资源。\n"
                  "写入 StartBiasResources 表的 ResourceType 列。\n"
                  "列表：参考数据库中的资源。"),
         EditBox(kResourceTier, 172, 196, 44, 14)
             .Text("2")
+            .Named("资源关联度")
             .Disabled()
             .Tip("偏向资源的关联度，数值小的优先。\n"
                  "写入 StartBiasResources 表的 Tier 列。"),
@@ -148,12 +151,14 @@ std::vector<ControlTemplate> Controls() {
                  "写入 StartBiasFeatures 表。"),
         DropList(kFeature, 62, 211, 105, 61)
             .Items({"冲击平原", "冰原", "雨林", "深林", "绿洲", "沼泽"})
+            .Named("关联地貌")
             .Disabled()
             .Tip("诞生地偏向的地貌。\n"
                  "写入 StartBiasFeatures 表的 FeatureType 列。\n"
                  "列表：游戏的六种地貌。"),
         EditBox(kFeatureTier, 172, 211, 44, 14)
             .Text("2")
+            .Named("地貌关联度")
             .Disabled()
             .Tip("偏向地貌的关联度，数值小的优先。\n"
                  "写入 StartBiasFeatures 表的 Tier 列。"),
@@ -162,12 +167,14 @@ std::vector<ControlTemplate> Controls() {
                  "写入 StartBiasTerrains 表。"),
         DropList(kTerrain, 62, 226, 105, 61)
             .Items(TerrainTypes.LabelViews())
+            .Named("关联地形")
             .Disabled()
             .Tip("诞生地偏向的地形。\n"
                  "写入 StartBiasTerrains 表的 TerrainType 列。\n"
                  "列表：游戏的地形类型。"),
         EditBox(kTerrainTier, 172, 226, 44, 14)
             .Text("2")
+            .Named("地形关联度")
             .Disabled()
             .Tip("偏向地形的关联度，数值小的优先。\n"
                  "写入 StartBiasTerrains 表的 Tier 列。"),

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "editor/kinds.h"
+#include "generator/belief_religion_record.h"
+#include "generator/building_record.h"
 #include "generator/civilization_record.h"
+#include "generator/leader_record.h"
 #include "generator/policy_government_record.h"
+#include "generator/requirement_set_record.h"
+#include "generator/tech_civic_record.h"
 #include "generator/trait_record.h"
+#include "generator/unit_record.h"
+#include "generator/wonder_record.h"
 #include "platform/messages.h"
 #include "store/identity_file.h"
 #include "tests/support/test_support.h"
@@ -38,13 +46,46 @@ class CheckTest : public ::testing::Test {
         ASSERT_TRUE(LoadReference(*db, registries_, error)) << error;
     }
 
-    std::vector<CheckedProblem> Check(const std::vector<RecordBlock>& blocks) {
+    // Checks the project of `blocks`, after `edit` has done what a user would before checking.
+    std::vector<CheckedProblem> Check(const std::vector<RecordBlock>& blocks,
+                                      const std::function<void(CProject&)>& edit = nullptr) {
         project_ =
             CProject::FromBytes(Kinds(), testing::FileOf(blocks), registries_, messages_, nullptr);
         EXPECT_TRUE(project_);
         if (!project_) return {};
+        if (edit) edit(*project_);
         return CheckProject(*project_, {"Mod", "作者", "描述", dir_.path().string(), "模组"},
                             **rules_);
+    }
+
+    template <class R, class L>
+    static RecordBlock Encoded(std::string_view caption, const L& layout, const R& record) {
+        return testing::MakeBlock(KindOf(caption), 0,
+                                  [&](PayloadWriter& w) { layout.Encode(record, w); });
+    }
+
+    // An entry of `registry` that neither the game nor a record of the project defines, as a
+    // deleted record leaves it until the project is opened again; its position.
+    int Gone(RegistryId registry, std::string type) {
+        TypeRegistry& entries = registries_.Get(registry);
+        entries.Register(std::move(type), "已删除");
+        return entries.count();
+    }
+
+    static BuildingRecord Harbor() {
+        BuildingRecord b;
+        b.english = "Harbor2";
+        b.chinese = "港口";
+        b.description = "描述";
+        return b;
+    }
+
+    static RecordBlock Leader(std::string_view english, std::vector<std::string> aiLines) {
+        LeaderRecord l;
+        l.english = english;
+        l.chinese = "领袖";
+        l.aiLines = std::move(aiLines);
+        return Encoded("领袖", kLeaderLayout, l);
     }
 
     static RecordBlock Building(std::string_view english) {
@@ -173,6 +214,160 @@ TEST_F(CheckTest, RefusedValuesNameTheirField) {
             if (p.error) errors += std::to_string(p.field) + " " + p.text + "\n";
         EXPECT_EQ(errors, c.field < 0 ? "" : std::to_string(c.field) + " " + c.says + "\n")
             << c.name;
+    }
+}
+
+// Each kind names the field behind a value the game cannot take: a prerequisite naming an entry
+// that is gone, a number typed as text, a choice outside its list, a name the game has.
+TEST_F(CheckTest, EachKindNamesTheFieldOfAValueTheGameCannotTake) {
+    const int technology = Gone(RegistryNamed("Technology"), "TECH_VELA_GONE");
+    const int civic = Gone(RegistryNamed("Civic"), "CIVIC_VELA_GONE");
+    const int policy = Gone(RegistryNamed("Policy"), "POLICY_VELA_GONE");
+    const int set = Gone(RegistryNamed("RequirementSet"), "VELA_SET_GONE");
+
+    BuildingRecord building = Harbor();
+    building.technology.line = technology;
+    WonderRecord wonder;
+    wonder.english = "Tower2";
+    wonder.civic.line = civic;
+    CivilizationRecord civilization;
+    civilization.english = "Vela";
+    civilization.riverBias = 1;
+    civilization.riverTier = "高";
+    TechCivicRecord tech;
+    tech.english = "Sails2";
+    tech.cost = "很多";
+    tech.treeRow = "0";
+    UnitRecord unit;
+    unit.english = "Scout2";
+    unit.baseMoves = "快";
+    unit.cost = unit.sightRange = unit.maintenance = "1";
+    PolicyGovernmentRecord obsolete;
+    obsolete.english = "Levy2";
+    obsolete.obsoletePolicy.line = policy;
+    BeliefReligionRecord belief;
+    belief.beliefEnglish = "Faith2";
+    belief.beliefClass = 99;  // outside the list, as only a damaged record holds
+    RequirementSetRecord requirementSet;
+    requirementSet.name = "PLAYER_IS_HUMAN";
+    TraitRecord trait;
+    trait.name = "VELA_TRAIT";
+    trait.subject.line = set;
+
+    struct Case {
+        std::string kind;
+        RecordBlock block;
+        int field;
+        std::string says;  // what the error says after the record's title: the field, the fault
+    };
+    const Case cases[] = {
+        {"building", Encoded("建筑", kBuildingLayout, building), building::kTechnology,
+         "前置科技：`Buildings` 外键 PrereqTech = (TECH_VELA_GONE)"},
+        {"wonder", Encoded("奇观", kWonderLayout, wonder), wonder::kCivic,
+         "前置市政：`Buildings` 外键 PrereqCivic = (CIVIC_VELA_GONE)"},
+        {"civilization", Encoded("文明", kCivilizationLayout, civilization),
+         civilization::kRiverTier, "河流关联度：`StartBiasRivers` 列 Tier 的值 “高” 不是整数"},
+        {"leader", Leader("Vela2", {"3:0:多:L:产出:YIELD_FOOD"}), leader::kAiLines,
+         "AI偏好：`AiFavoredItems` 列 Value 的值 “多” 不是整数"},
+        {"technology", Encoded("科技市政", kTechCivicLayout, tech), tech_civic::kCost,
+         "完成花费：`Technologies` 列 Cost 的值 “很多” 不是整数"},
+        {"unit", Encoded("单位", kUnitLayout, unit), unit::kBaseMoves,
+         "基础移动：`Units` 列 BaseMoves 的值 “快” 不是整数"},
+        {"policy", Encoded("政体政策", kPolicyGovernmentLayout, obsolete),
+         policy_government::kObsoletePolicy,
+         "过时政策：`ObsoletePolicies` 外键 ObsoletePolicy = (POLICY_VELA_GONE)"},
+        {"belief", Encoded("信条", kBeliefReligionLayout, belief), belief_religion::kBeliefClass,
+         "信条类型：`Beliefs` 列 BeliefClassType 不能为空"},
+        {"requirement set", Encoded("条件", kRequirementSetLayout, requirementSet),
+         requirement_set::kName, "条件集名称：`RequirementSets` 中游戏已有 PLAYER_IS_HUMAN"},
+        {"trait", Encoded("特性", kTraitLayout, trait), trait::kSubject,
+         "特性条件：`Modifiers` 外键 SubjectRequirementSetId = (VELA_SET_GONE)"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check({c.block});
+        std::vector<const CheckedProblem*> errors;
+        for (const CheckedProblem& p : problems)
+            if (p.error) errors.push_back(&p);
+        ASSERT_EQ(errors.size(), 1u) << c.kind << "\n" << Errors(problems);
+        EXPECT_EQ(errors[0]->record, 0) << c.kind;
+        EXPECT_EQ(errors[0]->field, c.field) << c.kind << "\n" << errors[0]->text;
+        EXPECT_NE(errors[0]->text.find(" · " + c.says), std::string::npos) << errors[0]->text;
+    }
+}
+
+// A building whose prerequisite or replaced building was deleted names a building that neither
+// the game nor the project defines any more: the game refuses the row.
+TEST_F(CheckTest, ABuildingNamingADeletedBuildingIsToldOnItsField) {
+    using Pick = BuildingRecord::BuildingLine BuildingRecord::*;
+    struct Case {
+        std::string name;
+        Pick pick;
+        int field;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"prerequisite", &BuildingRecord::prereqBuilding, building::kPrereqBuilding,
+         "第 1 条 建筑 Harbor2 · 前置建筑：`BuildingPrereqs` 外键 PrereqBuilding = (BUILDING_Gone) "
+         "指向 Buildings(BuildingType) 中不存在的行：游戏和本文件都没有定义它；它指向的条目已不在"
+         "游戏或工程中，请重新选择"},
+        {"replaced", &BuildingRecord::replaces, building::kReplaces,
+         "第 1 条 建筑 Harbor2 · 替换建筑：`BuildingReplaces` 外键 ReplacesBuildingType = "
+         "(BUILDING_Gone) 指向 Buildings(BuildingType) 中不存在的行：游戏和本文件都没有定义它；它"
+         "指向的条目已不在游戏或工程中，请重新选择"},
+    };
+    for (const Case& c : cases) {
+        // Harbor2 and Gone enter the registry after the entries there now.
+        BuildingRecord harbor = Harbor();
+        (harbor.*c.pick).line = registries_.Get(RegistryNamed("Building")).count() + 2;
+        const auto problems = Check({Encoded("建筑", kBuildingLayout, harbor), Building("Gone")},
+                                    [](CProject& project) { ASSERT_EQ(project.Remove(), 1); });
+        std::vector<std::string> errors;
+        for (const CheckedProblem& p : problems)
+            if (p.error)
+                errors.push_back(std::to_string(p.record) + " " + std::to_string(p.field) + " " +
+                                 p.text);
+        EXPECT_EQ(errors, std::vector<std::string>{"0 " + std::to_string(c.field) + " " + c.says})
+            << c.name;
+    }
+}
+
+// The game's database takes an AI list under two systems (the AiLists rows leave AgendaType NULL,
+// so their key never repeats), but the AI reads the one list under both, each with the other's
+// items: a warning on the record of the later line, naming the earlier and the AI field.
+TEST_F(CheckTest, OneAiListUnderTwoSystemsIsToldOnTheAiField) {
+    const std::string buildings = "0:0::L:建筑:宫殿";
+    const std::string yields = "3:0:5:L:产出:YIELD_FOOD";
+    struct Case {
+        std::string name;
+        std::vector<RecordBlock> leaders;
+        std::string says;  // empty: nothing to tell
+    };
+    const Case cases[] = {
+        {"two leaders",
+         {Leader("Alpha", {buildings}), Leader("Beta", {yields})},
+         "第 2 条 领袖 Beta · AI偏好：`AiLists` 中 L 在这里是 System Yields，另一处是 System "
+         "Buildings（第 1 条 领袖 Alpha）；"},
+        {"one leader",
+         {Leader("Alpha", {buildings, yields})},
+         "第 1 条 领袖 Alpha · AI偏好：`AiLists` 中 L 在这里是 System Yields，另一处是 System "
+         "Buildings（本条）；"},
+        {"one list shared under one system",
+         {Leader("Alpha", {yields}), Leader("Beta", {yields})},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check(c.leaders);
+        EXPECT_EQ(Errors(problems), "") << c.name;
+        std::vector<std::string> told;
+        for (const CheckedProblem& p : problems)
+            if (p.field == leader::kAiLines) told.push_back(p.text);
+        if (c.says.empty()) {
+            EXPECT_TRUE(told.empty()) << c.name << "\n" << Warnings(problems);
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.name << "\n" << Warnings(problems);
+        EXPECT_TRUE(told[0].starts_with(c.says)) << c.name << "\n" << told[0];
+        EXPECT_NE(told[0].find("请给其中一处换一个名称"), std::string::npos) << told[0];
     }
 }
 

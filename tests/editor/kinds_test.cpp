@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "generator/record_codec.h"
@@ -141,6 +142,22 @@ TEST_P(KindKitTest, TemplateHasEveryControlTheRecordUses) {
         if (use.role == ControlRole::Line)
             EXPECT_TRUE(c->source == use.source)
                 << dialog.className << " control " << use.id << " is filled from another list";
+    }
+}
+
+// A problem the game finds in a column is told on the field that writes it: a field the record
+// stores, with a name on the page, and one field per column.
+TEST_P(KindKitTest, ColumnsNameFieldsTheRecordStores) {
+    const std::vector<ControlUse> uses = spec().codec->Uses();
+    std::set<std::pair<std::string, std::string>> columns;
+    for (const ColumnField& column : spec().columns) {
+        const std::string where = std::string(column.table) + "." + std::string(column.column);
+        EXPECT_TRUE(std::any_of(uses.begin(), uses.end(),
+                                [&](const ControlUse& use) { return use.id == column.control; }))
+            << where << ": control " << column.control << " holds no field of the record";
+        EXPECT_FALSE(FieldName(page().dialog(), column.control).empty())
+            << where << ": control " << column.control << " has no name";
+        EXPECT_TRUE(columns.emplace(column.table, column.column).second) << where << " twice";
     }
 }
 

@@ -190,6 +190,31 @@ TEST_F(PackageCheckTest, APackagesRowsMayUseTheTagsOfItsTextFile) {
               "在包的文本文件和游戏中都没有定义，游戏将显示标记本身");
 }
 
+// Two AiLists rows of one ListType and leader never repeat a key, their AgendaType being NULL:
+// the game takes a list under two systems, and its AI reads the one list under both. A list that
+// two leaders share under one system is as meant.
+TEST_F(PackageCheckTest, OneAiListUnderTwoSystemsIsTakenButNotAsMeant) {
+    const std::string lists =
+        "\t<AiListTypes>\r\n\t\t<Row ListType=\"VelaList\"/>\r\n\t</AiListTypes>\r\n"
+        "\t<AiLists>\r\n"
+        "\t\t<Row ListType=\"VelaList\" LeaderType=\"LEADER_A\" System=\"Buildings\"/>\r\n"
+        "\t\t<Row ListType=\"VelaList\" LeaderType=\"LEADER_B\" System=\"Buildings\"/>\r\n"
+        "\t\t<Row ListType=\"VelaList\" LeaderType=\"LEADER_A\" System=\"Yields\"/>\r\n"
+        "\t</AiLists>\r\n";
+    const auto problems = Check("M_GameplayData.xml", GameInfo(lists));
+    ASSERT_EQ(problems.size(), 1u) << Describe(problems);
+    const PackageProblem& p = problems[0];
+    EXPECT_EQ(ProblemLine(p),
+              "警告：M_GameplayData.xml 第 4 行 AiLists.ListType：ListType VelaList 在本文件第 2 "
+              "行的 System 是 Buildings，这一行却是 Yields：AI 在两个 System 下读同一个列表的 "
+              "AiFavoredItems，两边都混入另一边的条目");
+    EXPECT_EQ(p.cause, PackageProblem::TwoMeanings);
+    EXPECT_EQ(p.value, "VelaList");
+    EXPECT_EQ(p.otherRow, 2);
+    EXPECT_EQ(p.meaning, "System Yields");
+    EXPECT_EQ(p.otherMeaning, "System Buildings");
+}
+
 // Each statement of each file has its record: as many owners as the file has statements, the
 // records in the order they wrote within each table, and the package's own texts last.
 void ExpectEveryRowOwned(const ComposedPackage& package, int records, const std::string& name) {
