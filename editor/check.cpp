@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <set>
+#include <tuple>
 
 #include "editor/kinds.h"
 #include "editor/pages/page.h"
@@ -216,7 +218,17 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
         return checked;
     }
     if (package.result.code == GenerateResult::Empty) return checked;
+    // One name makes the key of several tables (`Types`, `Buildings`, …): one repeat of it is
+    // one thing to mend, told once.
+    std::set<std::tuple<int, int, std::string, int, bool>> repeats;
     for (const PackageProblem& problem : CheckComposedPackage(package, project, rules)) {
+        if (problem.record >= 0 && !problem.value.empty() &&
+            problem.cause != PackageProblem::TwoMeanings &&
+            !repeats
+                 .emplace(problem.record, problem.field, problem.value, problem.otherRecord,
+                          problem.otherRow == 0)
+                 .second)
+            continue;
         CheckedProblem& out = checked.emplace_back();
         out.error = problem.severity == PackageProblem::Error;
         out.record = problem.record;

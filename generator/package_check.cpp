@@ -390,9 +390,13 @@ class FileCheck {
   private:
     void Report(PackageProblem::Severity severity, const RuleTable* table, int row,
                 std::string_view column, std::string message) {
-        problems_.push_back(PackageProblem{severity, std::string(file_),
-                                           table ? table->name : std::string(), row,
-                                           std::string(column), std::move(message)});
+        PackageProblem& problem = problems_.emplace_back();
+        problem.severity = severity;
+        problem.file = file_;
+        problem.table = table ? table->name : std::string();
+        problem.row = row;
+        problem.column = column;
+        problem.message = std::move(message);
     }
 
     void Insert(const RawStatement& raw) {
@@ -402,9 +406,8 @@ class FileCheck {
             if (const RuleDatabase* other = DatabaseWith(raw.table))
                 message += "：这张表只在 " + other->name + " 数据库中，应写入" +
                            std::string(FileOfDatabase(other->name));
-            problems_.push_back(PackageProblem{PackageProblem::Error, std::string(file_),
-                                               std::string(raw.table), raw.row, "",
-                                               std::move(message)});
+            Report(PackageProblem::Error, nullptr, raw.row, "", std::move(message));
+            problems_.back().table = raw.table;
             return;
         }
         if (const std::string_view read = DatabaseReading(table->name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -183,11 +184,23 @@ TEST_F(CheckTest, RepeatedEnglishNameNamesBothRecordsAndTheField) {
     EXPECT_EQ(first.text,
               "第 3 条 建筑 Harbor2 · 英文名称：`Types` 中已有 BUILDING_Harbor2（第 1 条 建筑 "
               "Harbor2）；请给其中一条换一个名称");
-    for (const CheckedProblem& p : problems) {
-        if (!p.error) continue;
-        EXPECT_EQ(p.record, 2) << p.text;
-        EXPECT_NE(p.text.find("（第 1 条 建筑 Harbor2）"), std::string::npos) << p.text;
-    }
+    // The name repeats in `Types` and `Buildings`: one mistake, told once.
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const CheckedProblem& p) { return p.error; }),
+              1);
+    // A name the game has already is one mistake too.
+    const auto taken = Check({testing::MakeBlock(KindOf("建筑"), 0, [](PayloadWriter& w) {
+        w.PutString("MONUMENT");
+        w.PutString("纪念碑");
+        w.PutString("描述");
+    })});
+    ASSERT_FALSE(taken.empty());
+    EXPECT_EQ(
+        taken.front().text,
+        "第 1 条 建筑 MONUMENT · 英文名称：`Types` 中游戏已有 BUILDING_MONUMENT；请换一个名称");
+    EXPECT_EQ(
+        std::count_if(taken.begin(), taken.end(), [](const CheckedProblem& p) { return p.error; }),
+        1);
 }
 
 // A value the game refuses names the field it came from, where one field writes the column; a
