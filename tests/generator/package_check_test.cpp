@@ -257,7 +257,7 @@ TEST_F(PackageCheckTest, ProjectsOfEveryKindComposeToPackagesTheGameTakes) {
     // Their civilizations and leaders link the project's own traits by list position, which the
     // bundled database's longer lists move onto the game's own.
     const std::set<std::string> linkedByPosition = {"civ_every_field", "unit_leader_trait",
-                                                    "shared_unique_building"};
+                                                    "shared_unique_building", "check_clean_mixed"};
 
     std::string error;
     auto db = SqliteReference::Open(fs::path(VELA_SOURCE_DIR) / "data/reference.sql", error);
