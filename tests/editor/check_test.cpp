@@ -308,6 +308,54 @@ TEST_F(CheckTest, EachKindNamesTheFieldOfAValueTheGameCannotTake) {
     }
 }
 
+// Two records that write one key: two traits of one name, two sets whose requirements share a
+// name but not a type. The game refuses the second row; the later record is told, with the
+// earlier one and the field that names the key.
+TEST_F(CheckTest, TwoRecordsWritingOneKeyAreToldOnTheLaterRecord) {
+    TraitRecord trait;
+    trait.name = "T_NOARG";
+    trait.description = "特性";
+    // Identical records write identical rows, which go once; these differ in their type.
+    TraitRecord other = trait;
+    const TypeRowList& types = registries_.Get(CatalogueNamed("ModifierTypes"));
+    while (types[static_cast<std::size_t>(other.modifierType.line)].type == types[0].type)
+        ++other.modifierType.line;
+    const auto set = [](std::string_view name, int type) {
+        RequirementSetRecord r;
+        r.name = name;
+        r.description = "条件集";
+        r.requirements.push_back({});
+        r.requirements.back().type.line = type;
+        r.entries.push_back("NEAR:类型");
+        return Encoded("条件", kRequirementSetLayout, r);
+    };
+    struct Case {
+        std::string name;
+        std::vector<RecordBlock> blocks;
+        int field;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"traits",
+         {Encoded("特性", kTraitLayout, trait), Encoded("特性", kTraitLayout, other)},
+         trait::kName,
+         "`Modifiers` 中已有 T_NOARG（第 1 条 特性 T_NOARG）"},
+        {"requirements",
+         {set("SET_A", 0), set("SET_B", 1)},
+         requirement_set::kRequirements,
+         "（第 1 条 条件 SET_A）"},
+    };
+    for (const Case& c : cases) {
+        const auto problems = Check(c.blocks);
+        ASSERT_FALSE(problems.empty()) << c.name;
+        const CheckedProblem& first = problems.front();
+        EXPECT_TRUE(first.error) << c.name;
+        EXPECT_EQ(first.record, 1) << c.name;
+        EXPECT_EQ(first.field, c.field) << c.name << "\n" << first.text;
+        EXPECT_NE(first.text.find(c.says), std::string::npos) << first.text;
+    }
+}
+
 // A building whose prerequisite or replaced building was deleted names a building that neither
 // the game nor the project defines any more: the game refuses the row.
 TEST_F(CheckTest, ABuildingNamingADeletedBuildingIsToldOnItsField) {
