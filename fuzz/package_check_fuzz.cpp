@@ -51,7 +51,7 @@ const GameRules& SmallRules() {
 }
 
 void CheckFile(std::string_view name, std::string_view text, const GameRules& rules) {
-    const std::unordered_set<std::string> tags = TextTagsOf(text);
+    const TupleSet tags = TextTagsOf(text);
     for (const PackageProblem& problem : CheckPackageFile(name, text, rules, &tags)) {
         if (problem.message.empty() || problem.row < 0 || problem.file != name) {
             std::fprintf(stderr, "a problem without its place: %s\n", ProblemLine(problem).c_str());

@@ -352,8 +352,7 @@ struct Statement {
 
 class FileCheck {
   public:
-    FileCheck(std::string_view fileName, const GameRules& rules,
-              const std::unordered_set<std::string>* packageTags)
+    FileCheck(std::string_view fileName, const GameRules& rules, const TupleSet* packageTags)
         : file_(fileName), rules_(rules), packageTags_(packageTags) {
         const std::string_view database = DatabaseOfFile(fileName);
         databaseName_ = database;
@@ -367,17 +366,32 @@ class FileCheck {
     }
 
     std::vector<PackageProblem> Run(std::string_view text) {
+        Read(text);
+        return Check();
+    }
+
+    // The statements of `text`, read before they are checked; false when there is nothing to
+    // check (no database takes the file, or it is no well-formed XML), the problem noted.
+    bool Read(std::string_view text) {
         if (!database_) {
             Report(PackageProblem::Error, nullptr, 0, "", "游戏没有加载这个文件的数据库，无法检查");
-            return std::move(problems_);
+            return false;
         }
         DataFileReader& reader = reader_.emplace(text);
         if (!reader.Read(raw_)) {
             Report(PackageProblem::Error, nullptr, 0, "",
                    "不是格式正确的XML，第 " + std::to_string(reader.line()) + " 行：" +
                        reader.error());
-            return std::move(problems_);
+            return false;
         }
+        read_ = true;
+        return true;
+    }
+
+    const std::vector<RawStatement>& statements() const { return raw_; }
+
+    std::vector<PackageProblem> Check() {
+        if (!read_) return std::move(problems_);
         statements_.reserve(raw_.size());
         for (const RawStatement& raw : raw_) Insert(raw);
         for (const Statement& statement : statements_) CheckForeignKeys(statement);
@@ -424,8 +438,13 @@ class FileCheck {
         }
         Statement statement{table, kind, raw.row, {}, true};
         statement.values.assign(table->columns.size(), std::string_view());
-        for (const Field& field : raw.fields) {
-            const int column = table->FindColumn(field.name);
+        if (table != cachedTable_) {
+            cachedTable_ = table;
+            cachedColumns_.clear();
+        }
+        for (std::size_t f = 0; f < raw.fields.size(); ++f) {
+            const Field& field = raw.fields[f];
+            const int column = ColumnOf(*table, f, field.name);
             if (column < 0) {
                 Report(PackageProblem::Error, table, raw.row, field.name,
                        "表 " + table->name + " 没有列 " + std::string(field.name));
@@ -543,6 +562,17 @@ class FileCheck {
         return true;
     }
 
+    // The rows of a table name their columns in the same order, one row after another: the
+    // column of each place is kept from the last row and only looked up when the name differs.
+    int ColumnOf(const RuleTable& table, std::size_t place, std::string_view name) {
+        if (place < cachedColumns_.size() && cachedColumns_[place].first == name)
+            return cachedColumns_[place].second;
+        const int column = table.FindColumn(name);
+        if (place >= cachedColumns_.size()) cachedColumns_.resize(place + 1);
+        cachedColumns_[place] = {name, column};
+        return column;
+    }
+
     void CheckKeys(Statement& statement) {
         const RuleTable& table = *statement.table;
         if (!table.primaryKey.empty() && !CheckKey(statement, table.primaryKey)) return;
@@ -555,9 +585,10 @@ class FileCheck {
         const RuleTable& table = *statement.table;
         std::string& tuple = key_;
         if (!TupleOf(statement, columns, tuple)) return true;
-        auto& seen = added_[{&table, &columns}];
+        Added& seen = added_[{&table, &columns}];
         int earlier = 0;
-        if (const auto it = seen.find(tuple); it != seen.end()) earlier = it->second;
+        if (const std::size_t at = seen.tuples.IndexOf(tuple); at != TupleSet::npos)
+            earlier = seen.rows[at];
         const KeySet* base = table.FindKeySet(columns);
         if (earlier || (base && base->tuples.count(tuple))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
@@ -575,7 +606,7 @@ class FileCheck {
                 return false;
             }
         }
-        if (!earlier) seen.emplace(tuple, statement.row);
+        if (!earlier && seen.tuples.insert(tuple).second) seen.rows.push_back(statement.row);
         return true;
     }
 
@@ -626,8 +657,7 @@ class FileCheck {
     }
 
     // The tuples of the parent's columns over the rows of this file, gathered once.
-    const std::unordered_set<std::string>& PackageTuples(const RuleTable& parent,
-                                                         const std::vector<int>& columns) {
+    const TupleSet& PackageTuples(const RuleTable& parent, const std::vector<int>& columns) {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
             std::string tuple;
@@ -673,24 +703,29 @@ class FileCheck {
     std::string_view file_;
     const GameRules& rules_;
     std::string databaseName_;
-    const std::unordered_set<std::string>* packageTags_;
+    const TupleSet* packageTags_;
     const RuleDatabase* database_ = nullptr;
     const KeySet* gameTags_ = nullptr;
     bool checkTags_ = false;
     std::optional<DataFileReader> reader_;  // keeps the decoded values the statements view
     std::vector<RawStatement> raw_;
     std::vector<Statement> statements_;
-    std::map<std::pair<const RuleTable*, const std::vector<int>*>,
-             std::unordered_map<std::string, int>>
-        added_;
-    std::unordered_map<std::pair<const RuleTable*, std::vector<int>>,
-                       std::unordered_set<std::string>, KeyHash>
+    // By key, the tuples this file has stored and the row that stored each.
+    struct Added {
+        TupleSet tuples;
+        std::vector<int> rows;
+    };
+    std::map<std::pair<const RuleTable*, const std::vector<int>*>, Added> added_;
+    std::unordered_map<std::pair<const RuleTable*, std::vector<int>>, TupleSet, KeyHash>
         parentTuples_;
     // By rule, each key's first meaning and the row that gave it.
     std::map<const OneMeaning*, std::unordered_map<std::string, std::pair<std::string, int>>>
         meanings_;
     std::vector<PackageProblem> problems_;
     std::string key_;  // reused, as most values are looked up and let go
+    bool read_ = false;
+    const RuleTable* cachedTable_ = nullptr;
+    std::vector<std::pair<std::string_view, int>> cachedColumns_;
 };
 
 }  // namespace
@@ -704,16 +739,14 @@ std::string_view DatabaseOfFile(std::string_view fileName) {
 }
 
 std::vector<PackageProblem> CheckPackageFile(std::string_view fileName, std::string_view text,
-                                             const GameRules& rules,
-                                             const std::unordered_set<std::string>* packageTags) {
+                                             const GameRules& rules, const TupleSet* packageTags) {
     return FileCheck(fileName, rules, packageTags).Run(text);
 }
 
-std::unordered_set<std::string> TextTagsOf(std::string_view localisationText) {
-    std::unordered_set<std::string> tags;
-    std::vector<RawStatement> statements;
-    DataFileReader reader(localisationText);
-    reader.Read(statements);
+namespace {
+
+TupleSet TagsOf(const std::vector<RawStatement>& statements) {
+    TupleSet tags;
     for (const RawStatement& statement : statements) {
         if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
         std::optional<std::string_view> tag;
@@ -722,13 +755,27 @@ std::unordered_set<std::string> TextTagsOf(std::string_view localisationText) {
             if (EqualsNoCase(field.name, "Tag")) tag = field.value;
             if (EqualsNoCase(field.name, "Language")) language = field.value == kLanguage;
         }
-        if (tag && language) tags.emplace(*tag);
+        if (tag && language) tags.insert(*tag);
     }
     return tags;
 }
 
+}  // namespace
+
+TupleSet TextTagsOf(std::string_view localisationText) {
+    std::vector<RawStatement> statements;
+    DataFileReader reader(localisationText);
+    reader.Read(statements);
+    return TagsOf(statements);
+}
+
 std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
-    const std::unordered_set<std::string> tags = TextTagsOf(texts.localisation);
+    // The text file is read once: for the tags the other files may use, then to be checked.
+    TupleSet tags;
+    const std::string textFile = texts.modName + "_zh_Hans_CN.xml";
+    FileCheck localisation(textFile, rules, &tags);
+    if (!texts.localisation.empty() && localisation.Read(texts.localisation))
+        tags = TagsOf(localisation.statements());
     const std::pair<std::string_view, const std::string*> files[] = {
         {"_GameplayData.xml", &texts.gameData},
         {"_zh_Hans_CN.xml", &texts.localisation},
@@ -739,7 +786,9 @@ std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRu
     for (const auto& [suffix, text] : files) {
         if (text->empty()) continue;
         std::vector<PackageProblem> found =
-            CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
+            text == &texts.localisation
+                ? localisation.Check()
+                : CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
         problems.insert(problems.end(), std::make_move_iterator(found.begin()),
                         std::make_move_iterator(found.end()));
     }

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "generator/package.h"
@@ -44,8 +43,7 @@ std::string_view DatabaseOfFile(std::string_view fileName);
 // The problems of one data file. `packageTags`: the text tags the package's own text file
 // defines, which its rows may use; nullptr leaves text tags unchecked.
 std::vector<PackageProblem> CheckPackageFile(std::string_view fileName, std::string_view text,
-                                             const GameRules& rules,
-                                             const std::unordered_set<std::string>* packageTags);
+                                             const GameRules& rules, const TupleSet* packageTags);
 
 // The problems of every data file of a composed package, file by file in the order the game
 // loads them, each file's in statement order; foreign keys are judged once the file is in.
@@ -61,7 +59,7 @@ std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
 std::vector<int> RowOwners(const ComposedPackage& package, std::string_view file);
 
 // The text tags (zh_Hans_CN) that a text file defines.
-std::unordered_set<std::string> TextTagsOf(std::string_view localisationText);
+TupleSet TextTagsOf(std::string_view localisationText);
 
 // One line for a list shown to the user: file, row, table, column and message.
 std::string ProblemLine(const PackageProblem& problem);

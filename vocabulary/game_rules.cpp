@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/file_ops.h"
@@ -224,7 +225,7 @@ class GameRulesParser {
             if (i > 1 || sharedCount_ > 0) tuple += KeySet::KeyJoiner;
             tuple += fields_[i];
         }
-        set_->tuples.insert(std::move(tuple));
+        set_->tuples.insert(tuple);
         return true;
     }
 
@@ -317,6 +318,51 @@ std::optional<GameRules> GameRules::Load(const std::filesystem::path& path, std:
     std::optional<GameRules> rules = Parse(text.str(), error);
     if (!rules) error = WithCause("游戏规则文件 " + path.string() + " 无法使用", error);
     return rules;
+}
+
+std::size_t TupleSet::Find(std::string_view tuple, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const auto high = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.number == 0) return i;
+        if (slot.hash == high && slot.length == tuple.size() &&
+            std::string_view(text_).substr(slot.offset, slot.length) == tuple)
+            return i;
+    }
+}
+
+void TupleSet::Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.number == 0) continue;
+        const std::string_view tuple = std::string_view(text_).substr(slot.offset, slot.length);
+        std::size_t i = std::hash<std::string_view>()(tuple) & mask;
+        while (slots_[i].number != 0) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
+std::pair<std::size_t, bool> TupleSet::insert(std::string_view tuple) {
+    // Offsets are 32 bits: a set past 4 GiB of text takes no more (the rules are a few MB).
+    if (text_.size() + tuple.size() > std::numeric_limits<std::uint32_t>::max())
+        return {npos, false};
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    const std::uint64_t hash = std::hash<std::string_view>()(tuple);
+    Slot& slot = slots_[Find(tuple, hash)];
+    if (slot.number != 0) return {slot.number - 1, false};
+    slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(text_.size()),
+            static_cast<std::uint32_t>(tuple.size()), static_cast<std::uint32_t>(size_ + 1)};
+    text_ += tuple;
+    return {size_++, true};
+}
+
+std::size_t TupleSet::IndexOf(std::string_view tuple) const {
+    if (slots_.empty()) return npos;
+    const Slot& slot = slots_[Find(tuple, std::hash<std::string_view>()(tuple))];
+    return slot.number != 0 ? slot.number - 1 : npos;
 }
 
 }  // namespace vela

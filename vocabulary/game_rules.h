@@ -2,13 +2,16 @@
 // their base rows, read from the text tools/make_game_rules.py writes (data/game_rules.txt).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace vela {
@@ -36,12 +39,48 @@ struct RuleForeignKey {
     std::vector<int> parentIndices;
 };
 
+// A set of strings built once and then only asked: the strings lie one after another in one
+// buffer and an open-addressed table of their hashes finds them, so that a question costs about
+// one cache miss instead of a chain of nodes (the check asks once per key of every row).
+class TupleSet {
+  public:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+    TupleSet() = default;
+    TupleSet(std::initializer_list<std::string_view> tuples) {
+        for (std::string_view tuple : tuples) insert(tuple);
+    }
+
+    // The tuple's number (the order it came in) and whether it came in now.
+    std::pair<std::size_t, bool> insert(std::string_view tuple);
+    std::size_t count(std::string_view tuple) const { return IndexOf(tuple) != npos ? 1 : 0; }
+    // The tuple's number; npos when it is not in the set.
+    std::size_t IndexOf(std::string_view tuple) const;
+    std::size_t size() const { return size_; }
+
+  private:
+    // Sixteen bytes, so that a probe reads one cache line: the tuple's hash (its high half; the
+    // low half chose the slot), where it lies in `text_`, and its number plus one (0: empty).
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+        std::uint32_t number = 0;
+    };
+    std::size_t Find(std::string_view tuple, std::uint64_t hash) const;
+    void Grow();
+
+    std::string text_;
+    std::vector<Slot> slots_;  // a power of two long, at most half full
+    std::size_t size_ = 0;
+};
+
 // The tuples of some columns over the base rows. A tuple is its values joined by KeyJoiner,
 // which no text of a game-data file can hold.
 struct KeySet {
     static constexpr char KeyJoiner = '\x1f';
     std::vector<int> columns;
-    std::unordered_set<std::string> tuples;
+    TupleSet tuples;
 };
 
 // Looks names up by view, so that a lookup copies nothing.

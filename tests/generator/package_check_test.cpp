@@ -39,7 +39,7 @@ class PackageCheckTest : public ::testing::Test {
         return CheckPackageFile(file, text, Rules(), &tags_);
     }
 
-    std::unordered_set<std::string> tags_{"LOC_BUILDING_VELA_NAME"};
+    TupleSet tags_{"LOC_BUILDING_VELA_NAME"};
 
   private:
     static std::optional<GameRules>* rules_;
@@ -156,9 +156,9 @@ TEST_F(PackageCheckTest, TextFilesAreCheckedAgainstTheGamesTexts) {
         "\t\t<Row Tag=\"LOC_BUILDING_VELA_NAME\" Language=\"zh_Hans_CN\">\r\n"
         "\t\t\t<Text>新</Text>\r\n\t\t</Row>\r\n";
     EXPECT_TRUE(Check("M_zh_Hans_CN.xml", head + ours + tail).empty());
-    EXPECT_EQ(
-        TextTagsOf(head + ours + tail),
-        (std::unordered_set<std::string>{"LOC_BUILDING_PALACE_NAME", "LOC_BUILDING_VELA_NAME"}));
+    const TupleSet tags = TextTagsOf(head + ours + tail);
+    EXPECT_EQ(tags.size(), 2u);
+    EXPECT_EQ(tags.count("LOC_BUILDING_PALACE_NAME") + tags.count("LOC_BUILDING_VELA_NAME"), 2u);
 
     const auto problems =
         Check("M_zh_Hans_CN.xml", head +

@@ -181,5 +181,28 @@ TEST(GameRulesTest, AMissingFileIsNamedWithTheReason) {
     EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
 }
 
+// The base keys' set: every tuple found again under its number, through many growths, and
+// nothing else, the empty tuple included.
+TEST(TupleSetTest, FindsWhatWentInAndNothingElse) {
+    TupleSet set;
+    EXPECT_EQ(set.count("A"), 0u);
+    for (int i = 0; i < 5000; ++i) {
+        const auto [index, added] = set.insert("KEY_" + std::to_string(i));
+        EXPECT_TRUE(added);
+        EXPECT_EQ(index, static_cast<std::size_t>(i));
+    }
+    EXPECT_EQ(set.insert("KEY_17"), (std::pair<std::size_t, bool>{17, false}));
+    EXPECT_EQ(set.size(), 5000u);
+    for (int i = 0; i < 5000; ++i)
+        EXPECT_EQ(set.IndexOf("KEY_" + std::to_string(i)), std::size_t(i));
+    EXPECT_EQ(set.IndexOf("KEY_5000"), TupleSet::npos);
+    EXPECT_EQ(set.count("KEY_1"), 1u);
+    EXPECT_EQ(set.count("KEY_"), 0u);
+    EXPECT_EQ(set.count(""), 0u);
+    set.insert("");
+    EXPECT_EQ(set.count(""), 1u);
+    EXPECT_EQ(set.size(), 5001u);
+}
+
 }  // namespace
 }  // namespace vela
