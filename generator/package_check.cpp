@@ -104,12 +104,21 @@ class DataFileReader {
     }
 
   private:
+    // The fields gather in one vector that keeps its room from statement to statement; each
+    // statement then takes a copy of exactly its size.
     bool ReadStatement(RawStatement& statement) {
+        fields_.clear();
+        bool read = ReadFields(statement.kind);
+        statement.fields.assign(fields_.begin(), fields_.end());
+        return read;
+    }
+
+    bool ReadFields(std::string_view& kind) {
         bool empty = false;
-        if (!StartTag(statement.kind, &statement.fields, empty)) return false;
+        if (!StartTag(kind, &fields_, empty)) return false;
         while (!empty) {
             SkipMisc();
-            if (AtEndTag()) return EndTag(statement.kind);
+            if (AtEndTag()) return EndTag(kind);
             Field field;
             bool emptyField = false;
             if (!StartTag(field.name, nullptr, emptyField)) return false;
@@ -117,7 +126,7 @@ class DataFileReader {
             if (!emptyField) {
                 if (!Text(field.value) || !EndTag(field.name)) return false;
             }
-            statement.fields.push_back(std::move(field));
+            fields_.push_back(field);
         }
         return true;
     }
@@ -270,6 +279,7 @@ class DataFileReader {
     std::size_t pos_ = 0;
     std::string error_;
     std::deque<std::string> decoded_;
+    std::vector<Field> fields_;
 };
 
 enum class Kind { Insert, Replace, InsertOrIgnore, Other };
@@ -801,10 +811,18 @@ namespace {
 // each at a line of its own, two tabs in, and escapes every "<" of a value.
 int StatementsIn(std::string_view text, std::size_t from, std::size_t to) {
     int count = 0;
-    for (std::size_t at = from; at + 3 < to; ++at) {
-        if (text[at] == '\t' && (at == 0 || text[at - 1] == '\n') &&
-            text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/')
-            ++count;
+    // Line by line: only a line's start can begin a statement.
+    std::size_t at = from;
+    if (at > 0 && text[at - 1] != '\n') {
+        at = text.find('\n', at);
+        if (at == std::string_view::npos) return 0;
+        ++at;
+    }
+    while (at + 3 < to) {
+        if (text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/') ++count;
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) break;
+        at = end + 1;
     }
     return count;
 }
