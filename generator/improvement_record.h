@@ -67,22 +67,6 @@ enum Control : int {
 };
 }  // namespace improvement
 
-// What an improvement's plunder gives (Improvements.PlunderType); line 0 is the game's "none".
-inline constexpr IdentifierEntry kPlunderEntries[] = {
-    {"NO_PLUNDER", "无"},      {"PLUNDER_HEAL", "治疗"},    {"PLUNDER_GOLD", "金币"},
-    {"PLUNDER_FAITH", "信仰"}, {"PLUNDER_SCIENCE", "科研"}, {"PLUNDER_CULTURE", "文化"},
-};
-inline const IdentifierTable PlunderTypes{kPlunderEntries};
-
-// The tourism an improvement makes (Improvement_Tourism.TourismSource); line 0 makes none.
-inline constexpr IdentifierEntry kTourismEntries[] = {
-    {"NO_TOURISMSOURCE", "无"},
-    {"TOURISMSOURCE_CULTURE", "文化"},
-    {"TOURISMSOURCE_FAITH", "信仰"},
-    {"TOURISMSOURCE_APPEAL", "魅力"},
-};
-inline const IdentifierTable TourismSources{kTourismEntries};
-
 // What an adjacency yield counts beside the improvement: the column of Adjacency_YieldChanges
 // each source sets. The first four name an item of AdjacencyItems(source), "another of this
 // improvement" names the improvement itself, a resource may name a class; the rest are flags.
@@ -108,14 +92,6 @@ inline constexpr IdentifierEntry kAdjacencySourceEntries[] = {
     {"OtherDistrictAdjacent", "其他区域"},
 };
 inline const IdentifierTable AdjacencySources{kAdjacencySourceEntries};
-
-// The resource classes an adjacent resource may be limited to; line 0 is any resource.
-inline constexpr IdentifierEntry kResourceClassEntries[] = {
-    {"NO_RESOURCECLASS", "任意资源"},     {"RESOURCECLASS_BONUS", "加成资源"},
-    {"RESOURCECLASS_LUXURY", "奢侈资源"}, {"RESOURCECLASS_STRATEGIC", "战略资源"},
-    {"RESOURCECLASS_ARTIFACT", "文物"},
-};
-inline const IdentifierTable ResourceClasses{kResourceClassEntries};
 
 // The table the item of an adjacency source comes from; null for a source without items.
 const IdentifierTable* AdjacencyItems(std::int32_t source);

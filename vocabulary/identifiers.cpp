@@ -357,6 +357,27 @@ constexpr IdentifierEntry kArgumentNames[] = {
     {"YieldChange", ""},
 };
 
+// What plundering an improvement or a district gives; the first is the game's "none".
+constexpr IdentifierEntry kPlunderTypes[] = {
+    {"NO_PLUNDER", "无"},      {"PLUNDER_HEAL", "治疗"},    {"PLUNDER_GOLD", "金币"},
+    {"PLUNDER_FAITH", "信仰"}, {"PLUNDER_SCIENCE", "科研"}, {"PLUNDER_CULTURE", "文化"},
+};
+
+// What an improvement's tourism comes from; the first makes none.
+constexpr IdentifierEntry kTourismSources[] = {
+    {"NO_TOURISMSOURCE", "无"},
+    {"TOURISMSOURCE_CULTURE", "文化"},
+    {"TOURISMSOURCE_FAITH", "信仰"},
+    {"TOURISMSOURCE_APPEAL", "魅力"},
+};
+
+// The classes of resources; the first stands for any resource.
+constexpr IdentifierEntry kResourceClasses[] = {
+    {"NO_RESOURCECLASS", "任意资源"},     {"RESOURCECLASS_BONUS", "加成资源"},
+    {"RESOURCECLASS_LUXURY", "奢侈资源"}, {"RESOURCECLASS_STRATEGIC", "战略资源"},
+    {"RESOURCECLASS_ARTIFACT", "文物"},
+};
+
 }  // namespace
 
 const IdentifierTable DistrictTypes{kDistrictTypes};
@@ -377,5 +398,8 @@ const IdentifierTable GovernmentBonusTypes{kGovernmentBonusTypes};
 const IdentifierTable BeliefClasses{kBeliefClasses};
 const IdentifierTable ReligionIconCodes{kReligionIconCodes};
 const IdentifierTable ArgumentNames{kArgumentNames};
+const IdentifierTable PlunderTypes{kPlunderTypes};
+const IdentifierTable TourismSources{kTourismSources};
+const IdentifierTable ResourceClasses{kResourceClasses};
 
 }  // namespace vela

@@ -58,5 +58,8 @@ extern const IdentifierTable GovernmentBonusTypes;  // 10 entries
 extern const IdentifierTable BeliefClasses;         // 5 entries
 extern const IdentifierTable ReligionIconCodes;     // 25 entries
 extern const IdentifierTable ArgumentNames;         // 89 entries
+extern const IdentifierTable PlunderTypes;          // 6 entries
+extern const IdentifierTable TourismSources;        // 4 entries
+extern const IdentifierTable ResourceClasses;       // 5 entries
 
 }  // namespace vela

@@ -15,6 +15,7 @@ TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
         {&UnitClassTags, 49},     {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
         {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
         {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
+        {&PlunderTypes, 6},       {&TourismSources, 4},      {&ResourceClasses, 5},
     };
     for (const auto& [table, size] : sizes) {
         EXPECT_EQ(table->size(), size);
@@ -63,6 +64,11 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
         {ArgumentNames, 1, "AbilityType", ""},
         {ArgumentNames, 79, "OperationType", ""},
         {ArgumentNames, 88, "YieldChange", ""},
+        {PlunderTypes, 0, "NO_PLUNDER", "无"},
+        {PlunderTypes, 5, "PLUNDER_CULTURE", "文化"},
+        {TourismSources, 3, "TOURISMSOURCE_APPEAL", "魅力"},
+        {ResourceClasses, 0, "NO_RESOURCECLASS", "任意资源"},
+        {ResourceClasses, 4, "RESOURCECLASS_ARTIFACT", "文物"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.table.At(c.position), c.identifier) << c.identifier;
@@ -72,10 +78,12 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
 
 TEST(IdentifiersTest, IdentifiersAreUniqueWithinATable) {
     for (const IdentifierTable* table :
-         {&DistrictTypes, &YieldTypes, &AdvisorTypes, &EraTypes, &TerrainTypes, &FeatureTypes,
-          &EthnicityTypes, &ImprovementTypes, &PromotionClasses, &UnitClassTags,
-          &GreatPersonClasses, &GreatWorkObjectTypes, &GreatWorkSlotTypes, &GovernmentSlotTypes,
-          &GovernmentBonusTypes, &BeliefClasses, &ReligionIconCodes, &ArgumentNames}) {
+         {&DistrictTypes,      &YieldTypes,          &AdvisorTypes,         &EraTypes,
+          &TerrainTypes,       &FeatureTypes,        &EthnicityTypes,       &ImprovementTypes,
+          &PromotionClasses,   &UnitClassTags,       &GreatPersonClasses,   &GreatWorkObjectTypes,
+          &GreatWorkSlotTypes, &GovernmentSlotTypes, &GovernmentBonusTypes, &BeliefClasses,
+          &ReligionIconCodes,  &ArgumentNames,       &PlunderTypes,         &TourismSources,
+          &ResourceClasses}) {
         std::set<std::string_view> seen;
         for (int i = 0; i < table->size(); ++i) EXPECT_TRUE(seen.insert(*table->At(i)).second);
     }
