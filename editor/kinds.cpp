@@ -11,6 +11,7 @@
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/qiguan.h"
+#include "editor/pages/tesequyu.h"
 #include "editor/pages/texing.h"
 #include "editor/pages/tiaojian.h"
 #include "editor/pages/wenming.h"
@@ -396,6 +397,7 @@ KindTable Kinds() {
          .write = &WriteTraitRows,
          .page = &kTeXingPage,
          .columns = kTraitFields},
+        {.caption = "特色区域", .page = &kTeSeQuYuPage},
     };
     return table;
 }
