@@ -12,6 +12,7 @@
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/qiguan.h"
+#include "editor/pages/tesequyu.h"
 #include "editor/pages/texing.h"
 #include "editor/pages/tiaojian.h"
 #include "editor/pages/wenming.h"
@@ -471,6 +472,7 @@ KindTable Kinds() {
          .write = &WriteTraitRows,
          .page = &kTeXingPage,
          .columns = kTraitFields},
+        {.caption = "特色区域", .page = &kTeSeQuYuPage},
         {.caption = "特色改良",
          .codec = &kImprovementCodec,
          .write = &WriteImprovementRows,

@@ -10,21 +10,33 @@
 
 namespace vela {
 
-const IdentifierTable* AdjacencyItems(std::int32_t source) {
-    switch (source) {
-        case kFromDistrict:
-            return &DistrictTypes;
-        case kFromFeature:
-            return &FeatureTypes;
-        case kFromTerrain:
-            return &TerrainTypes;
-        case kFromImprovement:
-            return &ImprovementTypes;
-        case kFromResource:
-            return &ResourceClasses;
-        default:
-            return nullptr;
-    }
+namespace {
+
+// The list the item of an adjacency source comes from, by the source's column.
+struct ItemList {
+    const IdentifierTable* table = nullptr;  // none: the source is a flag
+    int count = 0;
+    bool selfFirst = false;  // line 0 is the improvement itself
+};
+
+ItemList ItemsOf(std::string_view column) {
+    if (column == "AdjacentDistrict") return {&DistrictTypes, DistrictTypes.size()};
+    if (column == "AdjacentTerrain") return {&TerrainTypes, TerrainTypes.size()};
+    if (column == "AdjacentFeature") return {&FeatureTypes, kBaseFeatureCount};
+    if (column == "AdjacentResource") return {&ResourceClasses, ResourceClasses.size()};
+    if (column == "AdjacentImprovement") return {&ImprovementTypes, ImprovementTypes.size(), true};
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::string_view> AdjacencyItemLabels(std::int32_t source) {
+    const ItemList items = ItemsOf(AdjacencySources.At(source).value_or(""));
+    std::vector<std::string_view> labels;
+    if (!items.table) return labels;
+    if (items.selfFirst) labels.push_back("本改良设施");
+    for (std::string_view label : items.table->LabelViews(0, items.count)) labels.push_back(label);
+    return labels;
 }
 
 namespace {
@@ -118,12 +130,12 @@ std::optional<std::string> AdjacencySourceColumns(RowContext& rows, const Adjace
                                                   std::string_view self) {
     const auto column = rows.Entry(AdjacencySources, a.source);
     if (!column) return std::nullopt;
-    if (a.source == kFromSelf) return FillTemplate(" %s=\"%s\"", {*column, self});
-    const IdentifierTable* items = AdjacencyItems(a.source);
-    if (!items) return FillTemplate(" %s=\"true\"", {*column});
-    const auto item = rows.Entry(*items, a.item);
+    const ItemList items = ItemsOf(*column);
+    if (!items.table) return FillTemplate(" %s=\"true\"", {*column});
+    if (items.selfFirst && a.item == 0) return FillTemplate(" %s=\"%s\"", {*column, self});
+    const auto item = rows.Entry(*items.table, a.item - (items.selfFirst ? 1 : 0));
     if (!item) return std::nullopt;
-    if (a.source != kFromResource) return FillTemplate(" %s=\"%s\"", {*column, *item});
+    if (items.table != &ResourceClasses) return FillTemplate(" %s=\"%s\"", {*column, *item});
     // Any resource is the class's default.
     return a.item == 0
                ? FillTemplate(" %s=\"true\"", {*column})

@@ -67,34 +67,10 @@ enum Control : int {
 };
 }  // namespace improvement
 
-// What an adjacency yield counts beside the improvement: the column of Adjacency_YieldChanges
-// each source sets. The first four name an item of AdjacencyItems(source), "another of this
-// improvement" names the improvement itself, a resource may name a class; the rest are flags.
-enum AdjacencySource : std::int32_t {
-    kFromDistrict = 0,
-    kFromFeature = 1,
-    kFromTerrain = 2,
-    kFromImprovement = 3,
-    kFromSelf = 4,
-    kFromResource = 5,
-};
-inline constexpr IdentifierEntry kAdjacencySourceEntries[] = {
-    {"AdjacentDistrict", "区域"},
-    {"AdjacentFeature", "地貌"},
-    {"AdjacentTerrain", "地形"},
-    {"AdjacentImprovement", "改良设施"},
-    {"AdjacentImprovement", "本改良设施"},
-    {"AdjacentResource", "资源"},
-    {"AdjacentRiver", "河流"},
-    {"AdjacentWonder", "奇观"},
-    {"AdjacentNaturalWonder", "自然奇观"},
-    {"AdjacentSeaResource", "海洋资源"},
-    {"OtherDistrictAdjacent", "其他区域"},
-};
-inline const IdentifierTable AdjacencySources{kAdjacencySourceEntries};
-
-// The table the item of an adjacency source comes from; null for a source without items.
-const IdentifierTable* AdjacencyItems(std::int32_t source);
+// The items an adjacency of `source` (an AdjacencySources position) may name, as the page lists
+// them; none for a source that is a flag. The improvements start with the improvement itself: the
+// Great Wall counts its own segments.
+std::vector<std::string_view> AdjacencyItemLabels(std::int32_t source);
 
 using TechnologyPick = RegistryPick<RegistryNamed("Technology")>;
 using CivicPick = RegistryPick<RegistryNamed("Civic")>;
@@ -113,8 +89,8 @@ struct BonusYield {
 struct Adjacency {
     std::int32_t yield = 0;  // YieldTypes position
     std::int32_t amount = 1;
-    std::int32_t source = kFromDistrict;
-    std::int32_t item = 0;  // position in AdjacencyItems(source)
+    std::int32_t source = 0;  // AdjacencySources position
+    std::int32_t item = 0;    // line of AdjacencyItemLabels(source)
     std::int32_t tiles = 1;
     TechnologyPick prereqTech;
     CivicPick prereqCivic;

@@ -241,7 +241,7 @@ std::vector<ControlTemplate> Controls() {
         PushButton(kAddTerrain, "+", 248, 67, 35, 11),
         PushButton(kRemoveTerrain, "-", 285, 67, 35, 11),
         DropList(kFeatureChoice, 324, 14, 72, 140)
-            .Items(FeatureTypes.LabelViews())
+            .Items(FeatureTypes.LabelViews(0, kBaseFeatureCount))
             .Tip("要加入下方列表的地貌，按“+”加入。\n"
                  "列表：游戏的地貌。"),
         ListBox(kFeatures, 324, 28, 72, 38)
@@ -312,7 +312,8 @@ std::vector<ControlTemplate> Controls() {
             .Tip("相邻的是什么：区域、地貌、地形、改良设施、资源、河流、奇观等。\n"
                  "列表：固定的相邻来源。"),
         DropList(kAdjacencyItem, 350, 188, 76, 140)
-            .Items(DistrictTypes.LabelViews())
+            .Items(AdjacencyItemLabels(0))
+            .Disabled()
             .Tip("相邻的具体区域、地貌、地形、改良设施或资源类别。\n"
                  "列表：随来源而变的游戏类型。"),
         EditBox(kAdjacencyTiles, 430, 188, 16, 12).Text("1").Tip("每几个相邻对象加一次。"),
@@ -428,13 +429,11 @@ void DLG_GaiLiang::OnPageAction(int id, UserAction action, int line) {
 
 void DLG_GaiLiang::ShowSourceItems(int source) {
     Form& f = form();
-    const IdentifierTable* items = AdjacencyItems(source);
+    const std::vector<std::string_view> items = AdjacencyItemLabels(source);
     f.clearItems(kAdjacencyItem);
-    if (items) {
-        for (std::string_view label : items->LabelViews()) f.addItem(kAdjacencyItem, label);
-        f.select(kAdjacencyItem, 0);
-    }
-    f.setEnabled(kAdjacencyItem, items != nullptr);
+    for (std::string_view label : items) f.addItem(kAdjacencyItem, label);
+    if (!items.empty()) f.select(kAdjacencyItem, 0);
+    f.setEnabled(kAdjacencyItem, !items.empty());
 }
 
 void DLG_GaiLiang::OnAddBonus() {
@@ -453,21 +452,22 @@ void DLG_GaiLiang::OnAddBonus() {
 
 void DLG_GaiLiang::OnAddAdjacency() {
     Form& f = form();
-    const Adjacency adjacency{
-        .yield = f.selection(kAdjacencyYield),
-        .amount = ParseEditInteger(f.text(kAdjacencyAmount)),
-        .source = f.selection(kAdjacencySource),
-        .item = AdjacencyItems(f.selection(kAdjacencySource)) ? f.selection(kAdjacencyItem) : 0,
-        .tiles = ParseEditInteger(f.text(kAdjacencyTiles)),
-        .prereqTech = {f.selection(kPrereqTech)},
-        .prereqCivic = {f.selection(kPrereqCivic)},
-        .obsoleteTech = {f.selection(kObsoleteTech)},
-        .obsoleteCivic = {f.selection(kObsoleteCivic)}};
+    const Adjacency adjacency{.yield = f.selection(kAdjacencyYield),
+                              .amount = ParseEditInteger(f.text(kAdjacencyAmount)),
+                              .source = f.selection(kAdjacencySource),
+                              .item = AdjacencyItemLabels(f.selection(kAdjacencySource)).empty()
+                                          ? 0
+                                          : f.selection(kAdjacencyItem),
+                              .tiles = ParseEditInteger(f.text(kAdjacencyTiles)),
+                              .prereqTech = {f.selection(kPrereqTech)},
+                              .prereqCivic = {f.selection(kPrereqCivic)},
+                              .obsoleteTech = {f.selection(kObsoleteTech)},
+                              .obsoleteCivic = {f.selection(kObsoleteCivic)}};
     if (adjacency.yield < 0 || adjacency.source < 0 || adjacency.item < 0) return;
     state_.record.adjacencies.push_back(adjacency);
     std::string text =
         f.text(kAdjacencyYield) + Signed(adjacency.amount) + "：" + f.text(kAdjacencySource);
-    if (AdjacencyItems(adjacency.source)) text += " " + f.text(kAdjacencyItem);
+    if (!AdjacencyItemLabels(adjacency.source).empty()) text += " " + f.text(kAdjacencyItem);
     if (adjacency.tiles != 1) text += "，每 " + std::to_string(adjacency.tiles) + " 个";
     text += Chosen(f, kPrereqTech, "前置科技 ") + Chosen(f, kPrereqCivic, "前置市政 ") +
             Chosen(f, kObsoleteTech, "过时科技 ") + Chosen(f, kObsoleteCivic, "过时市政 ");

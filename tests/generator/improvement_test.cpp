@@ -10,7 +10,7 @@ namespace {
 
 using testing::Localized;
 
-constexpr int kTab = 14;
+constexpr int kTab = 15;
 constexpr int kConfirm = 1001;
 constexpr int kReset = 1002;
 constexpr int kTerrainChoice = 1060;
@@ -96,7 +96,7 @@ TEST_F(ImprovementTest, EveryNumberAndFlagAwayFromTheGamesDefault) {
         {improvement::kFortification, "2"}, {improvement::kPlunderAmount, "25"},
     };
     for (const auto& [id, text] : numbers) form().setText(id, text);
-    Pick(improvement::kPlunderType, 5);
+    Pick(improvement::kPlunderType, 3);
     Pick(improvement::kTourismSource, 2);
     Pick(improvement::kTourismTech, 2);
     Pick(improvement::kTourismCivic, 1);

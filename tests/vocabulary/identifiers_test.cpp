@@ -15,7 +15,8 @@ TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
         {&UnitClassTags, 49},     {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
         {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
         {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
-        {&PlunderTypes, 6},       {&TourismSources, 4},      {&ResourceClasses, 5},
+        {&PlunderTypes, 6},       {&DomainTypes, 4},         {&DistrictCostProgressions, 3},
+        {&AdjacencySources, 11},  {&TourismSources, 4},      {&ResourceClasses, 5},
     };
     for (const auto& [table, size] : sizes) {
         EXPECT_EQ(table->size(), size);
@@ -65,7 +66,13 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
         {ArgumentNames, 79, "OperationType", ""},
         {ArgumentNames, 88, "YieldChange", ""},
         {PlunderTypes, 0, "NO_PLUNDER", "无"},
-        {PlunderTypes, 5, "PLUNDER_CULTURE", "文化"},
+        {PlunderTypes, 5, "PLUNDER_HEAL", "治疗"},
+        {DomainTypes, 3, "DOMAIN_AIR", "空中"},
+        {DistrictCostProgressions, 2, "COST_PROGRESSION_GAME_PROGRESS", "随游戏进度增加"},
+        {AdjacencySources, 0, "OtherDistrictAdjacent", "任意区域"},
+        {AdjacencySources, 10, "Self", "本单元格"},
+        {DistrictTypes, kBaseDistrictCount - 1, "DISTRICT_SPACEPORT", "航天区"},
+        {FeatureTypes, kBaseFeatureCount - 1, "FEATURE_YOSEMITE", "约塞米蒂"},
         {TourismSources, 3, "TOURISMSOURCE_APPEAL", "魅力"},
         {ResourceClasses, 0, "NO_RESOURCECLASS", "任意资源"},
         {ResourceClasses, 4, "RESOURCECLASS_ARTIFACT", "文物"},
@@ -78,12 +85,14 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
 
 TEST(IdentifiersTest, IdentifiersAreUniqueWithinATable) {
     for (const IdentifierTable* table :
-         {&DistrictTypes,      &YieldTypes,          &AdvisorTypes,         &EraTypes,
-          &TerrainTypes,       &FeatureTypes,        &EthnicityTypes,       &ImprovementTypes,
-          &PromotionClasses,   &UnitClassTags,       &GreatPersonClasses,   &GreatWorkObjectTypes,
-          &GreatWorkSlotTypes, &GovernmentSlotTypes, &GovernmentBonusTypes, &BeliefClasses,
-          &ReligionIconCodes,  &ArgumentNames,       &PlunderTypes,         &TourismSources,
-          &ResourceClasses}) {
+         {&DistrictTypes,      &YieldTypes,          &AdvisorTypes,
+          &EraTypes,           &TerrainTypes,        &FeatureTypes,
+          &EthnicityTypes,     &ImprovementTypes,    &PromotionClasses,
+          &UnitClassTags,      &GreatPersonClasses,  &GreatWorkObjectTypes,
+          &GreatWorkSlotTypes, &GovernmentSlotTypes, &GovernmentBonusTypes,
+          &BeliefClasses,      &ReligionIconCodes,   &ArgumentNames,
+          &PlunderTypes,       &DomainTypes,         &DistrictCostProgressions,
+          &AdjacencySources,   &TourismSources,      &ResourceClasses}) {
         std::set<std::string_view> seen;
         for (int i = 0; i < table->size(); ++i) EXPECT_TRUE(seen.insert(*table->At(i)).second);
     }
