@@ -238,5 +238,85 @@ TEST_F(ImprovementTest, BonusYieldsFollowTheirLines) {
     EXPECT_GT(second, 21);
 }
 
+// Each source writes its column: a named district, terrain, feature or improvement (the first
+// line the improvement itself), a resource of any class or of one, or a flag.
+TEST_F(ImprovementTest, AdjacencySourcesWriteTheirColumns) {
+    FillTexts();
+    const struct {
+        int source, item;
+        const char* line;
+        const char* columns;
+    } cases[] = {
+        {8, 0, "食物+1：改良设施 本改良设施", " AdjacentImprovement=\"IMPROVEMENT_Wall2\""},
+        {8, 6, "食物+1：改良设施 牧场", " AdjacentImprovement=\"IMPROVEMENT_PASTURE\""},
+        {1, 2, "食物+1：指定区域 学院", " AdjacentDistrict=\"DISTRICT_CAMPUS\""},
+        {4, 2, "食物+1：地形 草原山脉", " AdjacentTerrain=\"TERRAIN_GRASS_MOUNTAIN\""},
+        {5, 3, "食物+1：地貌 森林", " AdjacentFeature=\"FEATURE_FOREST\""},
+        {6, 0, "食物+1：资源 任意资源", " AdjacentResource=\"true\""},
+        {6, 2, "食物+1：资源 奢侈资源",
+         " AdjacentResource=\"true\" AdjacentResourceClass=\"RESOURCECLASS_LUXURY\""},
+        {0, -1, "食物+1：任意区域", " OtherDistrictAdjacent=\"true\""},
+        {2, -1, "食物+1：奇观", " AdjacentWonder=\"true\""},
+        {3, -1, "食物+1：自然奇观", " AdjacentNaturalWonder=\"true\""},
+        {7, -1, "食物+1：海洋资源", " AdjacentSeaResource=\"true\""},
+        {9, -1, "食物+1：河流", " AdjacentRiver=\"true\""},
+        {10, -1, "食物+1：本单元格", " Self=\"true\""},
+    };
+    std::vector<std::string> lines;
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        Pick(kAdjacencySource, c.source);
+        EXPECT_EQ(form().enabled(kAdjacencyItem), c.item >= 0) << c.line;
+        if (c.item >= 0) Pick(kAdjacencyItem, c.item);
+        Click(kAddAdjacency);
+        lines.push_back(c.line);
+        const std::string id = "IMPROVEMENT_Wall2_ADJACENCY_" + std::to_string(i + 1);
+        expected += "\t\t<Row ID=\"" + id +
+                    "\" Description=\"Placeholder\" YieldType=\"YIELD_FOOD\" YieldChange=\"1\"" +
+                    c.columns + "/>\r\n";
+    }
+    EXPECT_EQ(form().items(improvement::kAdjacencies), lines);
+    Click(kConfirm);
+    SectionBuffers& rows = Rows();
+    EXPECT_EQ(rows[Section::Adjacency_YieldChanges], expected);
+    EXPECT_NE(rows[Section::Improvement_Adjacencies].find(
+                  "\t\t<Row ImprovementType=\"IMPROVEMENT_Wall2\""
+                  " YieldChangeId=\"IMPROVEMENT_Wall2_ADJACENCY_13\"/>\r\n"),
+              std::string::npos);
+}
+
+// The amount, the tiles counted and the prerequisite and obsolete technologies and civics of a
+// line; a line taken out takes its adjacency with it.
+TEST_F(ImprovementTest, AdjacencyLinesCarryTheirEras) {
+    FillTexts();
+    Pick(kAdjacencySource, 9);
+    Click(kAddAdjacency);
+    Pick(kAdjacencyYield, 3);
+    form().setText(kAdjacencyAmount, "2");
+    Pick(kAdjacencySource, 2);
+    form().setText(kAdjacencyTiles, "3");
+    Pick(kPrereqTech, 1);
+    Pick(kPrereqCivic, 2);
+    Pick(kObsoleteTech, 3);
+    Pick(kObsoleteCivic, 1);
+    Click(kAddAdjacency);
+    EXPECT_EQ(form().items(improvement::kAdjacencies)[1],
+              "文化+2：奇观，每 3 个，前置科技 tech名1，前置市政 civic名2，过时科技 tech名3，"
+              "过时市政 civic名1");
+    Pick(improvement::kAdjacencies, 0);
+    Click(kRemoveAdjacency);
+    Click(kConfirm);
+    SectionBuffers& rows = Rows();
+    EXPECT_EQ(rows[Section::Adjacency_YieldChanges],
+              "\t\t<Row ID=\"IMPROVEMENT_Wall2_ADJACENCY_1\" Description=\"Placeholder\""
+              " YieldType=\"YIELD_CULTURE\" YieldChange=\"2\" TilesRequired=\"3\""
+              " AdjacentWonder=\"true\" PrereqCivic=\"CIVIC_2\" PrereqTech=\"TECH_1\""
+              " ObsoleteCivic=\"CIVIC_1\" ObsoleteTech=\"TECH_3\"/>\r\n");
+    EXPECT_EQ(rows[Section::Improvement_Adjacencies],
+              "\t\t<Row ImprovementType=\"IMPROVEMENT_Wall2\""
+              " YieldChangeId=\"IMPROVEMENT_Wall2_ADJACENCY_1\"/>\r\n");
+}
+
 }  // namespace
 }  // namespace vela
