@@ -1,6 +1,8 @@
 // The rows of a unique improvement record: the improvement with only the columns that differ from
 // the game's defaults, where it may be built, its yields, adjacency yields, tourism, builders and
 // traits, and the trait that makes it its civilization's own.
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
