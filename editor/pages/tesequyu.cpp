@@ -143,51 +143,51 @@ constexpr std::string_view kCitizenSlotsTip =
 std::vector<ControlTemplate> Controls() {
     const ListSource traits = FromRegistry(RegistryNamed("Trait"));
     std::vector<ControlTemplate> c = {
-        FieldLabel("英文名称：", 10, 10),
+        FieldLabel("英文名称：", 10, 10, 42),
         EditBox(kEnglishName, 52, 8, 104, 12)
             .Tip("区域的英文名，类型为 DISTRICT_<英文名称>。\n"
                  "写入 Districts 表的 DistrictType 列和 Types 表的 Type 列。"),
-        FieldLabel("中文名称：", 10, 24),
+        FieldLabel("中文名称：", 10, 24, 42),
         EditBox(kChineseName, 52, 22, 104, 12)
             .Tip("区域在游戏中显示的名称。\n"
                  "写入文本 LOC_DISTRICT_<英文名称>_NAME（Districts 表的 Name 列）。"),
-        FieldLabel("中文描述：", 10, 38),
+        FieldLabel("中文描述：", 10, 38, 42),
         EditBox(kDescription, 52, 36, 104, 12)
             .Tip("区域的说明。\n"
                  "写入文本 LOC_DISTRICT_<英文名称>_DESCRIPTION（Districts 表的 Description 列）。"),
-        FieldLabel("特性名称：", 10, 52),
+        FieldLabel("特性名称：", 10, 52, 42),
         EditBox(kTraitName, 52, 50, 104, 12)
             .Tip("文明特性的名称，空着则用中文名称。\n"
                  "写入文本 LOC_TRAIT_CIVILIZATION_DISTRICT_<英文名称>_NAME（Traits 表的 Name "
                  "列）。"),
-        FieldLabel("替换区域：", 10, 66),
+        FieldLabel("替换区域：", 10, 66, 42),
         DropList(kReplaces, 52, 64, 104, 120)
             .Items(WithNone(DistrictTypes.LabelViews(1, kBaseDistrictCount - 1)))
             .Tip("特色区域替换的原版区域。\n"
                  "写入 DistrictReplaces 表的 ReplacesDistrictType 列。\n"
                  "列表：每个文明都能建的游戏区域。"),
-        FieldLabel("所属文明：", 10, 80),
+        FieldLabel("所属文明：", 10, 80, 42),
         DropList(kCivilization, 52, 78, 104, 120)
             .Tip(
                 "拥有本区域的文明，其特性为 TRAIT_CIVILIZATION_DISTRICT_<英文名称>。\n"
                 "写入 CivilizationTraits 表的 CivilizationType 列和 Districts 表的 TraitType 列。\n"
                 "列表：参考数据库中的文明与本工程的文明。"),
-        FieldLabel("前置科技：", 10, 94),
+        FieldLabel("前置科技：", 10, 94, 42),
         DropList(kTechnology, 52, 92, 104, 120)
             .Tip("解锁区域的科技。\n"
                  "写入 Districts 表的 PrereqTech 列。\n"
                  "列表：参考数据库中的科技与本工程的科技。"),
-        FieldLabel("前置市政：", 10, 108),
+        FieldLabel("前置市政：", 10, 108, 42),
         DropList(kCivic, 52, 106, 104, 120)
             .Tip("解锁区域的市政。\n"
                  "写入 Districts 表的 PrereqCivic 列。\n"
                  "列表：参考数据库中的市政与本工程的市政。"),
-        FieldLabel("花费产能：", 10, 122),
+        FieldLabel("花费产能：", 10, 122, 42),
         EditBox(kCost, 52, 120, 104, 12)
             .Text("27")
             .Tip("建造所需的基础产能（原版区域 54，特色区域多为 27）。\n"
                  "写入 Districts 表的 Cost 列。"),
-        FieldLabel("成本累加：", 10, 136),
+        FieldLabel("成本累加：", 10, 136, 42),
         DropList(kCostProgression, 52, 134, 74, 60)
             .Items(DistrictCostProgressions.LabelViews())
             .Tip("建造成本如何随游戏增加。\n"
@@ -197,13 +197,13 @@ std::vector<ControlTemplate> Controls() {
             .Named("成本累加参数")
             .Tip("成本累加的参数（原版区域为 40，随游戏进度时为 1000）。\n"
                  "写入 Districts 表的 CostProgressionParam1 列。"),
-        FieldLabel("顾问类型：", 10, 150),
+        FieldLabel("顾问类型：", 10, 150, 42),
         DropList(kAdvisor, 52, 148, 104, 80)
             .Items(WithNone(AdvisorTypes.LabelViews()))
             .Tip("区域归属的顾问类别。\n"
                  "写入 Districts 表的 AdvisorType 列。\n"
                  "列表：游戏的顾问类型。"),
-        FieldLabel("掠夺类型：", 10, 164),
+        FieldLabel("掠夺类型：", 10, 164, 42),
         DropList(kPlunderType, 52, 162, 56, 80)
             .Items(PlunderTypes.LabelViews())
             .Tip("区域被掠夺时敌方获得什么。\n"
@@ -213,7 +213,7 @@ std::vector<ControlTemplate> Controls() {
             .Named("掠夺数量")
             .Tip("被掠夺时敌方获得的数量。\n"
                  "写入 Districts 表的 PlunderAmount 列。"),
-        FieldLabel("军事领域：", 10, 178),
+        FieldLabel("军事领域：", 10, 178, 42),
         DropList(kDomain, 52, 176, 104, 60)
             .Items(DomainTypes.LabelViews())
             .Tip("区域可以训练和驻扎的单位领域。\n"
