@@ -1,5 +1,6 @@
 #include "editor/pages/adjacency_inputs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/pages/attached_lines.h"

@@ -240,7 +240,7 @@ std::vector<ControlTemplate> Controls() {
         CheckBox(kCitizenSlotsBox, "专家", 240, 66, 30, 10).Tip(kCitizenSlotsTip),
         EditBox(kCitizenSlotsEdit, 272, 64, 36, 12)
             .Text("1")
-            .Named("专家")
+            .Named("专家槽位")
             .Disabled()
             .Tip(kCitizenSlotsTip),
 
