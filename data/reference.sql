@@ -4,7 +4,8 @@
 --
 -- GENERATED from an export of the game's own tables; do not edit by hand. To regenerate:
 --     sqlite3 /tmp/game.db < base-game.sql
---     python3 tools/make_reference.py /tmp/game.db > data/reference.sql
+--     sqlite3 /tmp/gameplay.db < databases/gameplay.sql
+--     python3 tools/make_reference.py /tmp/game.db /tmp/gameplay.db > data/reference.sql
 -- Every [type] is an identifier of that export, in the game's own order. [loc] is the game's
 -- Chinese name where it has one; descriptions of modifier and requirement types, of existing
 -- modifiers and of requirement sets are written in tools/reference_texts/ and filled in with
@@ -874,7 +875,8 @@ INSERT INTO tiaojian (ID, type, loc, arg1, arg2, arg3, arg4, arg5, arg6, arg7, a
 -- zongtexing: modifiers attached by traits, buildings, governments, policies,
 -- beliefs, technologies and civics, grouped by owner kind, each group in the game's order.
 -- City-state, agenda and AI difficulty modifiers are left out; unit abilities and
--- promotions are offered whole by the ability and jinsheng tables.
+-- promotions are offered whole by the ability and jinsheng tables. After the first
+-- 600, those districts and improvements attach (appended later).
 -- ======================================================================================
 CREATE TABLE zongtexing (ID INTEGER, type TEXT, loc TEXT);
 -- 文明特性
@@ -1486,6 +1488,24 @@ INSERT INTO zongtexing (ID, type, loc) VALUES (597, 'CONSERVATION_MEDIEVAL_WALL_
 INSERT INTO zongtexing (ID, type, loc) VALUES (598, 'CONSERVATION_RENAISSANCE_WALL_TOURISM', '保护地球：区域旅游业绩+3（条件：区域是市中心，且城市有文艺复兴城墙）');
 INSERT INTO zongtexing (ID, type, loc) VALUES (599, 'CIVIC_GENERATE_SEA_ANTIQUITIES', '文化遗产：生成海洋沉船遗迹');
 INSERT INTO zongtexing (ID, type, loc) VALUES (600, 'CIVIC_EXTRACT_SEA_ARTIFACTS', '文化遗产：考古学家可发掘海底沉船文物');
+-- 区域
+INSERT INTO zongtexing (ID, type, loc) VALUES (601, 'HARBOR_TRADE_ROUTE_CAPACITY', '港口：贸易路线容量+1（条件：城市没有商业中心）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (602, 'COMMERCIAL_HUB_TRADE_ROUTE_CAPACITY', '商业中心：贸易路线容量+1');
+INSERT INTO zongtexing (ID, type, loc) VALUES (603, 'MBANZA_FOOD', '姆班赞：区域基础食物+2');
+INSERT INTO zongtexing (ID, type, loc) VALUES (604, 'MBANZA_GOLD', '姆班赞：区域基础金币+4');
+INSERT INTO zongtexing (ID, type, loc) VALUES (605, 'ROYAL_NAVY_DOCKYARD_TRADE_ROUTE_CAPACITY', '皇家海军船坞：贸易路线容量+1');
+INSERT INTO zongtexing (ID, type, loc) VALUES (606, 'ROYAL_NAVY_DOCKYARD_GRANT_MOVEMENT_BONUS', '皇家海军船坞：本城训练的单位获得能力“皇家海军船坞：移动力+1”');
+INSERT INTO zongtexing (ID, type, loc) VALUES (607, 'ROYAL_NAVY_DOCKYARD_GOLD_FROM_FOREIGN_CONTINENT', '皇家海军船坞：区域基础金币+2（条件：城市不在首都所在大陆）');
+-- 改良设施
+INSERT INTO zongtexing (ID, type, loc) VALUES (608, 'LUMBER_MILL_RIVERADJACENCY_PRODUCTION', '伐木场：单元格生产力+1（条件：单元格邻接河流）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (609, 'MISSION_NEWCONTINENT_FAITH', '传教团：单元格信仰值+2（条件：单元格不在首都所在大陆）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (610, 'MISSION_NEWCONTINENT_PRODUCTION', '传教团：单元格生产力+1（条件：单元格不在首都所在大陆）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (611, 'MISSION_NEWCONTINENT_FOOD', '传教团：单元格食物+1（条件：单元格不在首都所在大陆）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (612, 'SPHINX_WONDERADJACENCY_FAITH', '狮身人面像：单元格信仰值+2（条件：单元格相邻奇观）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (613, 'STEPWELL_FARMADJACENCY_FOOD', '梯井：单元格食物+1（条件：单元格相邻农场）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (614, 'STEPWELL_HOLYSITEADJACENCY_FAITH', '梯井：单元格信仰值+1（条件：单元格附近有圣地）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (615, 'STEPWELL_HOUSING_WITHTECH', '梯井：改良设施住房+1（条件：已研究卫生设备）');
+INSERT INTO zongtexing (ID, type, loc) VALUES (616, 'ZIGGURAT_RIVERADJACENCY_CULTURE', '金字形神塔：单元格文化值+1（条件：单元格邻接河流）');
 
 -- ======================================================================================
 -- zongtiaojian: every requirement set, in the game's order

@@ -11,6 +11,7 @@
 #include "editor/pages/lingxiu.h"
 #include "editor/pages/pages.h"
 #include "editor/pages/qiguan.h"
+#include "editor/pages/tesequyu.h"
 #include "editor/pages/texing.h"
 #include "editor/pages/tiaojian.h"
 #include "editor/pages/wenming.h"
@@ -19,6 +20,7 @@
 #include "generator/belief_religion_record.h"
 #include "generator/building_record.h"
 #include "generator/civilization_record.h"
+#include "generator/district_record.h"
 #include "generator/leader_record.h"
 #include "generator/policy_government_record.h"
 #include "generator/requirement_set_record.h"
@@ -317,6 +319,93 @@ constexpr ColumnField kTraitFields[] = {
     {"ModifierArguments", "Extra", trait::kExtra},
 };
 
+// The trait of a unique district is named after it; the adjacency rows are formed from the
+// lines of their list, each a row of its own.
+constexpr ColumnField kDistrictFields[] = {
+    {"Types", "Type", district::kEnglishName},
+    {"Districts", "DistrictType", district::kEnglishName},
+    {"Districts", "PrereqTech", district::kTechnology},
+    {"Districts", "PrereqCivic", district::kCivic},
+    {"Districts", "Cost", district::kCost},
+    {"Districts", "CostProgressionModel", district::kCostProgression},
+    {"Districts", "CostProgressionParam1", district::kCostParam},
+    {"Districts", "AdvisorType", district::kAdvisor},
+    {"Districts", "PlunderType", district::kPlunderType},
+    {"Districts", "PlunderAmount", district::kPlunderAmount},
+    {"Districts", "MilitaryDomain", district::kDomain},
+    {"Districts", "Housing", district::kHousing},
+    {"Districts", "Entertainment", district::kAmenities},
+    {"Districts", "Appeal", district::kAppeal},
+    {"Districts", "Maintenance", district::kMaintenance},
+    {"Districts", "CitizenSlots", district::kCitizenSlotsEdit},
+    {"Districts", "HitPoints", district::kHitPoints},
+    {"Districts", "CityStrengthModifier", district::kCityStrength},
+    {"Districts", "AirSlots", district::kAirSlots},
+    {"Districts", "TravelTime", district::kTravelTime},
+    {"Districts", "MaxPerPlayer", district::kMaxPerPlayer},
+    {"Districts", "RequiresPlacement", district::kRequiresPlacement},
+    {"Districts", "RequiresPopulation", district::kRequiresPopulation},
+    {"Districts", "NoAdjacentCity", district::kNoAdjacentCity},
+    {"Districts", "Aqueduct", district::kAqueduct},
+    {"Districts", "Coast", district::kCoast},
+    {"Districts", "AdjacentToLand", district::kAdjacentToLand},
+    {"Districts", "OnePerCity", district::kOnePerCity},
+    {"Districts", "AllowsHolyCity", district::kAllowsHolyCity},
+    {"Districts", "ZOC", district::kZoc},
+    {"Districts", "CanAttack", district::kCanAttack},
+    {"Districts", "FreeEmbark", district::kFreeEmbark},
+    {"Districts", "TradeEmbark", district::kTradeEmbark},
+    {"Districts", "CaptureRemovesBuildings", district::kCaptureRemovesBuildings},
+    {"Districts", "CaptureRemovesCityDefenses", district::kCaptureRemovesDefenses},
+    {"Districts", "CaptureRemovesDistrict", district::kCaptureRemovesDistrict},
+    {"Districts", "TraitType", district::kCivilization},
+    {"Traits", "TraitType", district::kEnglishName},
+    {"CivilizationTraits", "CivilizationType", district::kCivilization},
+    {"CivilizationTraits", "TraitType", district::kEnglishName},
+    {"TraitModifiers", "TraitType", district::kEnglishName},
+    {"TraitModifiers", "ModifierId", district::kTraitModifiers},
+    {"DistrictReplaces", "CivUniqueDistrictType", district::kEnglishName},
+    {"DistrictReplaces", "ReplacesDistrictType", district::kReplaces},
+    {"District_ValidTerrains", "DistrictType", district::kEnglishName},
+    {"District_ValidTerrains", "TerrainType", district::kTerrains},
+    {"District_RequiredFeatures", "DistrictType", district::kEnglishName},
+    {"District_RequiredFeatures", "FeatureType", district::kFeatures},
+    {"District_Adjacencies", "DistrictType", district::kEnglishName},
+    {"District_Adjacencies", "YieldChangeId", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "ID", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "YieldType", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "YieldChange", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "TilesRequired", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "OtherDistrictAdjacent", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentSeaResource", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentTerrain", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentFeature", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentRiver", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentWonder", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentNaturalWonder", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentImprovement", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentDistrict", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "PrereqCivic", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "PrereqTech", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "ObsoleteCivic", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "ObsoleteTech", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentResource", district::kAdjacencies},
+    {"Adjacency_YieldChanges", "Self", district::kAdjacencies},
+    {"District_GreatPersonPoints", "DistrictType", district::kEnglishName},
+    {"District_GreatPersonPoints", "GreatPersonClassType", district::kGreatPeople},
+    {"District_GreatPersonPoints", "PointsPerTurn", district::kGreatPeople},
+    {"District_CitizenYieldChanges", "DistrictType", district::kEnglishName},
+    {"District_CitizenYieldChanges", "YieldType", district::kCitizenYields},
+    {"District_CitizenYieldChanges", "YieldChange", district::kCitizenYields},
+    {"District_TradeRouteYields", "DistrictType", district::kEnglishName},
+    {"District_TradeRouteYields", "YieldType", district::kTradeRoutes},
+    {"District_TradeRouteYields", "YieldChangeAsOrigin", district::kTradeRoutes},
+    {"District_TradeRouteYields", "YieldChangeAsDomesticDestination", district::kTradeRoutes},
+    {"District_TradeRouteYields", "YieldChangeAsInternationalDestination", district::kTradeRoutes},
+    {"DistrictModifiers", "DistrictType", district::kEnglishName},
+    {"DistrictModifiers", "ModifierId", district::kModifiers},
+};
+
 constexpr OverflowText kTraitOverflow{"特性过于复杂", "您添加的特性过多或过于复杂，请精简后再试！"};
 constexpr OverflowText kRequirementOverflow{"条件过于复杂",
                                             "您添加的条件过多或过于复杂，请精简后再试！"};
@@ -396,6 +485,11 @@ KindTable Kinds() {
          .write = &WriteTraitRows,
          .page = &kTeXingPage,
          .columns = kTraitFields},
+        {.caption = "特色区域",
+         .codec = &kDistrictCodec,
+         .write = &WriteDistrictRows,
+         .page = &kTeSeQuYuPage,
+         .columns = kDistrictFields},
     };
     return table;
 }

@@ -84,6 +84,16 @@ enum class Section : int {
     Beliefs,
     BeliefModifiers,
     Religions,
+    Adjacency_YieldChanges,
+    Districts,
+    DistrictReplaces,
+    District_ValidTerrains,
+    District_RequiredFeatures,
+    District_Adjacencies,
+    District_GreatPersonPoints,
+    District_CitizenYieldChanges,
+    District_TradeRouteYields,
+    DistrictModifiers,
     Count,  // not a section: the number of them
 };
 // Each section's table name, one line per enumerator in its order; a line missing or out of
@@ -156,6 +166,16 @@ inline constexpr std::pair<Section, std::string_view> kSectionNames[] = {
     {Section::Beliefs, "Beliefs"},
     {Section::BeliefModifiers, "BeliefModifiers"},
     {Section::Religions, "Religions"},
+    {Section::Adjacency_YieldChanges, "Adjacency_YieldChanges"},
+    {Section::Districts, "Districts"},
+    {Section::DistrictReplaces, "DistrictReplaces"},
+    {Section::District_ValidTerrains, "District_ValidTerrains"},
+    {Section::District_RequiredFeatures, "District_RequiredFeatures"},
+    {Section::District_Adjacencies, "District_Adjacencies"},
+    {Section::District_GreatPersonPoints, "District_GreatPersonPoints"},
+    {Section::District_CitizenYieldChanges, "District_CitizenYieldChanges"},
+    {Section::District_TradeRouteYields, "District_TradeRouteYields"},
+    {Section::DistrictModifiers, "DistrictModifiers"},
 };
 inline constexpr int kSectionCount = static_cast<int>(Section::Count);
 static_assert(std::size(kSectionNames) == kSectionCount);

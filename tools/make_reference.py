@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the bundled reference database (data/reference.sql) from the game's own tables.
 
-    sqlite3 /tmp/game.db < base-game.sql            # the export of the game's base release
-    python3 tools/make_reference.py /tmp/game.db > data/reference.sql
+    sqlite3 /tmp/game.db < base-game.sql                  # the export of the game's base release
+    sqlite3 /tmp/gameplay.db < databases/gameplay.sql     # the game's gameplay database, whole
+    python3 tools/make_reference.py /tmp/game.db /tmp/gameplay.db > data/reference.sql
 
-Identifiers, row order, argument names and the game's own Chinese names come from the export.
+Identifiers, row order, argument names and the game's own Chinese names come from the export;
+the gameplay database gives only the links the export lacks (which modifiers districts and
+improvements attach).
 What the export does not say in Chinese -- what a modifier type, a requirement type, a modifier
 or a requirement set does -- is written by hand in tools/reference_texts/ and read from there, so
 running the script again gives the same file. Python 3 standard library only.
@@ -659,7 +662,15 @@ def modifier_owners(game, names, modifiers):
     return lookup
 
 
-def zongtexing_rows(game, names, modifiers):
+# Modifiers that districts and improvements attach, through link tables the export lacks: they
+# follow the rows cut to REGISTRY_ROWS, so that the rows before them keep their places.
+LINKED_GROUPS = [
+    ("区域", "Districts", "DistrictType", "DistrictModifiers"),
+    ("改良设施", "Improvements", "ImprovementType", "ImprovementModifiers"),
+]
+
+
+def zongtexing_rows(game, names, modifiers, links):
     rows = []
     seen = set()
     for title, link, key, column, owners in owner_groups(game, names):
@@ -680,6 +691,22 @@ def zongtexing_rows(game, names, modifiers):
             warn(f"zongtexing: only {room} of {len(group)} modifiers of {title} fit")
             if room > 0:
                 rows.append((title, group[:room]))
+    for title, table, key, link in LINKED_GROUPS:
+        group = []
+        for (owner,) in game.rows(f"SELECT {key} FROM {table} ORDER BY rowid"):
+            label = names.get(owner)
+            if not label:
+                sys.exit(f"no Chinese name for the owner {owner}")
+            for (mid,) in links.execute(
+                    f"SELECT ModifierId FROM {link} WHERE {key} = ? ORDER BY rowid", (owner,)):
+                if mid in seen:
+                    continue
+                if mid not in modifiers.info:
+                    sys.exit(f"{link}: {mid} is not in the export's Modifiers")
+                seen.add(mid)
+                group.append((mid, f"{label}：{modifiers.describe(mid)}"))
+        if group:
+            rows.append((title, group))
     flat = [r for _, g in rows for r in g]
     locs = numbered([loc for _, loc in flat])
     result, i = [], 0
@@ -700,7 +727,8 @@ HEADER = """\
 --
 -- GENERATED from an export of the game's own tables; do not edit by hand. To regenerate:
 --     sqlite3 /tmp/game.db < base-game.sql
---     python3 tools/make_reference.py /tmp/game.db > data/reference.sql
+--     sqlite3 /tmp/gameplay.db < databases/gameplay.sql
+--     python3 tools/make_reference.py /tmp/game.db /tmp/gameplay.db > data/reference.sql
 -- Every [type] is an identifier of that export, in the game's own order. [loc] is the game's
 -- Chinese name where it has one; descriptions of modifier and requirement types, of existing
 -- modifiers and of requirement sets are written in tools/reference_texts/ and filled in with
@@ -719,9 +747,13 @@ HEADER = """\
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: make_reference.py GAME.db > data/reference.sql")
+    if len(sys.argv) != 3:
+        sys.exit("usage: make_reference.py GAME.db GAMEPLAY.db > data/reference.sql")
     game = Game(sys.argv[1])
+    if not os.path.isfile(sys.argv[2]):
+        sys.exit(f"{sys.argv[2]}: no such database "
+                 f"(make it with: sqlite3 {sys.argv[2]} < databases/gameplay.sql)")
+    links = sqlite3.connect(sys.argv[2])
     names = Names(game)
     requirements = Requirements(game, names)
     modifiers = Modifiers(game, names, requirements)
@@ -788,11 +820,12 @@ def main():
             [[i + 1, t, loc] + a for i, (t, loc, a) in enumerate(tiaojian)])
 
     # zongtexing
-    zong = zongtexing_rows(game, names, modifiers)
+    zong = zongtexing_rows(game, names, modifiers, links)
     w.section("zongtexing: modifiers attached by traits, buildings, governments, policies,", [
         "beliefs, technologies and civics, grouped by owner kind, each group in the game's order.",
         "City-state, agenda and AI difficulty modifiers are left out; unit abilities and",
-        "promotions are offered whole by the ability and jinsheng tables.",
+        "promotions are offered whole by the ability and jinsheng tables. After the first",
+        f"{REGISTRY_ROWS}, those districts and improvements attach (appended later).",
     ])
     rows, n = [], 0
     for r in zong:

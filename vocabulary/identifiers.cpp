@@ -357,6 +357,43 @@ constexpr IdentifierEntry kArgumentNames[] = {
     {"YieldChange", ""},
 };
 
+// What a district or improvement loses when it is pillaged.
+constexpr IdentifierEntry kPlunderTypes[] = {
+    {"NO_PLUNDER", "无"},        {"PLUNDER_GOLD", "金币"},  {"PLUNDER_SCIENCE", "科研"},
+    {"PLUNDER_CULTURE", "文化"}, {"PLUNDER_FAITH", "信仰"}, {"PLUNDER_HEAL", "治疗"},
+};
+
+constexpr IdentifierEntry kDomainTypes[] = {
+    {"NO_DOMAIN", "无"},
+    {"DOMAIN_LAND", "陆地"},
+    {"DOMAIN_SEA", "海洋"},
+    {"DOMAIN_AIR", "空中"},
+};
+
+// The cost models the game's districts use.
+constexpr IdentifierEntry kDistrictCostProgressions[] = {
+    {"NO_COST_PROGRESSION", "不变"},
+    {"COST_PROGRESSION_NUM_UNDER_AVG_PLUS_TECH", "随已建区域数与科技进度增加"},
+    {"COST_PROGRESSION_GAME_PROGRESS", "随游戏进度增加"},
+};
+
+// What an adjacency yield counts around its tile: the column of Adjacency_YieldChanges that says
+// so. Terrain, feature, district and improvement name the thing in that column; the others are
+// flags.
+constexpr IdentifierEntry kAdjacencySources[] = {
+    {"OtherDistrictAdjacent", "任意区域"},
+    {"AdjacentDistrict", "指定区域"},
+    {"AdjacentWonder", "奇观"},
+    {"AdjacentNaturalWonder", "自然奇观"},
+    {"AdjacentTerrain", "地形"},
+    {"AdjacentFeature", "地貌"},
+    {"AdjacentResource", "资源"},
+    {"AdjacentSeaResource", "海洋资源"},
+    {"AdjacentImprovement", "改良设施"},
+    {"AdjacentRiver", "河流"},
+    {"Self", "本单元格"},
+};
+
 }  // namespace
 
 const IdentifierTable DistrictTypes{kDistrictTypes};
@@ -377,5 +414,9 @@ const IdentifierTable GovernmentBonusTypes{kGovernmentBonusTypes};
 const IdentifierTable BeliefClasses{kBeliefClasses};
 const IdentifierTable ReligionIconCodes{kReligionIconCodes};
 const IdentifierTable ArgumentNames{kArgumentNames};
+const IdentifierTable PlunderTypes{kPlunderTypes};
+const IdentifierTable DomainTypes{kDomainTypes};
+const IdentifierTable DistrictCostProgressions{kDistrictCostProgressions};
+const IdentifierTable AdjacencySources{kAdjacencySources};
 
 }  // namespace vela

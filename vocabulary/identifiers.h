@@ -40,23 +40,32 @@ class IdentifierTable {
     std::span<const IdentifierEntry> entries_;
 };
 
-extern const IdentifierTable DistrictTypes;         // 21 entries
-extern const IdentifierTable YieldTypes;            // 6 entries
-extern const IdentifierTable AdvisorTypes;          // 5 entries
-extern const IdentifierTable EraTypes;              // 8 entries
-extern const IdentifierTable TerrainTypes;          // 17 entries
-extern const IdentifierTable FeatureTypes;          // 21 entries
-extern const IdentifierTable EthnicityTypes;        // 5 entries
-extern const IdentifierTable ImprovementTypes;      // 25 entries
-extern const IdentifierTable PromotionClasses;      // 15 entries
-extern const IdentifierTable UnitClassTags;         // 49 entries
-extern const IdentifierTable GreatPersonClasses;    // 9 entries
-extern const IdentifierTable GreatWorkObjectTypes;  // 7 entries
-extern const IdentifierTable GreatWorkSlotTypes;    // 7 entries
-extern const IdentifierTable GovernmentSlotTypes;   // 4 entries
-extern const IdentifierTable GovernmentBonusTypes;  // 10 entries
-extern const IdentifierTable BeliefClasses;         // 5 entries
-extern const IdentifierTable ReligionIconCodes;     // 25 entries
-extern const IdentifierTable ArgumentNames;         // 89 entries
+extern const IdentifierTable DistrictTypes;  // 21 entries
+// DistrictTypes 0 to 12: the city centre and the districts every civilization builds, the ones a
+// unique district may replace; the unique districts and the wonder district follow.
+inline constexpr int kBaseDistrictCount = 13;
+extern const IdentifierTable YieldTypes;    // 6 entries
+extern const IdentifierTable AdvisorTypes;  // 5 entries
+extern const IdentifierTable EraTypes;      // 8 entries
+extern const IdentifierTable TerrainTypes;  // 17 entries
+extern const IdentifierTable FeatureTypes;  // 21 entries
+// FeatureTypes 0 to 17 are the base release's; the last three come with later content.
+inline constexpr int kBaseFeatureCount = 18;
+extern const IdentifierTable EthnicityTypes;            // 5 entries
+extern const IdentifierTable ImprovementTypes;          // 25 entries
+extern const IdentifierTable PromotionClasses;          // 15 entries
+extern const IdentifierTable UnitClassTags;             // 49 entries
+extern const IdentifierTable GreatPersonClasses;        // 9 entries
+extern const IdentifierTable GreatWorkObjectTypes;      // 7 entries
+extern const IdentifierTable GreatWorkSlotTypes;        // 7 entries
+extern const IdentifierTable GovernmentSlotTypes;       // 4 entries
+extern const IdentifierTable GovernmentBonusTypes;      // 10 entries
+extern const IdentifierTable BeliefClasses;             // 5 entries
+extern const IdentifierTable ReligionIconCodes;         // 25 entries
+extern const IdentifierTable ArgumentNames;             // 89 entries
+extern const IdentifierTable PlunderTypes;              // 6 entries
+extern const IdentifierTable DomainTypes;               // 4 entries
+extern const IdentifierTable DistrictCostProgressions;  // 3 entries
+extern const IdentifierTable AdjacencySources;  // 11 entries: Adjacency_YieldChanges columns
 
 }  // namespace vela

@@ -34,7 +34,9 @@ TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
           RegistryNamed("Civilization"), RegistryNamed("Agenda"), RegistryNamed("Boost"),
           RegistryNamed("Policy")}) {
         const TypeRegistry& registry = registries.Get(id);
-        EXPECT_LE(registry.count(), 600) << static_cast<int>(id);
+        // The modifiers districts and improvements attach follow the first 600 of the trait table.
+        EXPECT_LE(registry.count(), id == RegistryNamed("Trait") ? 616 : 600)
+            << static_cast<int>(id);
         std::set<std::string> types;
         for (int i = 1; i <= registry.count(); ++i) {
             const RegistryEntry* e = registry.At(i);
@@ -60,7 +62,7 @@ constexpr GameRows kGameRows[] = {
     {RegistryNamed("Building"), "building", 80},
     {RegistryNamed("Technology"), "tech", 68},
     {RegistryNamed("Civic"), "civic", 51},
-    {RegistryNamed("Trait"), "zongtexing", 600},
+    {RegistryNamed("Trait"), "zongtexing", 616},
     {RegistryNamed("RequirementSet"), "zongtiaojian", 363},
     {RegistryNamed("Resource"), "ziyuan", 49},
     {RegistryNamed("Ability"), "ability", 96},

@@ -15,6 +15,8 @@ TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
         {&UnitClassTags, 49},     {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
         {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
         {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
+        {&PlunderTypes, 6},       {&DomainTypes, 4},         {&DistrictCostProgressions, 3},
+        {&AdjacencySources, 11},
     };
     for (const auto& [table, size] : sizes) {
         EXPECT_EQ(table->size(), size);
@@ -63,6 +65,14 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
         {ArgumentNames, 1, "AbilityType", ""},
         {ArgumentNames, 79, "OperationType", ""},
         {ArgumentNames, 88, "YieldChange", ""},
+        {PlunderTypes, 0, "NO_PLUNDER", "无"},
+        {PlunderTypes, 5, "PLUNDER_HEAL", "治疗"},
+        {DomainTypes, 3, "DOMAIN_AIR", "空中"},
+        {DistrictCostProgressions, 2, "COST_PROGRESSION_GAME_PROGRESS", "随游戏进度增加"},
+        {AdjacencySources, 0, "OtherDistrictAdjacent", "任意区域"},
+        {AdjacencySources, 10, "Self", "本单元格"},
+        {DistrictTypes, kBaseDistrictCount - 1, "DISTRICT_SPACEPORT", "航天区"},
+        {FeatureTypes, kBaseFeatureCount - 1, "FEATURE_YOSEMITE", "约塞米蒂"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.table.At(c.position), c.identifier) << c.identifier;
@@ -72,10 +82,14 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
 
 TEST(IdentifiersTest, IdentifiersAreUniqueWithinATable) {
     for (const IdentifierTable* table :
-         {&DistrictTypes, &YieldTypes, &AdvisorTypes, &EraTypes, &TerrainTypes, &FeatureTypes,
-          &EthnicityTypes, &ImprovementTypes, &PromotionClasses, &UnitClassTags,
-          &GreatPersonClasses, &GreatWorkObjectTypes, &GreatWorkSlotTypes, &GovernmentSlotTypes,
-          &GovernmentBonusTypes, &BeliefClasses, &ReligionIconCodes, &ArgumentNames}) {
+         {&DistrictTypes,      &YieldTypes,          &AdvisorTypes,
+          &EraTypes,           &TerrainTypes,        &FeatureTypes,
+          &EthnicityTypes,     &ImprovementTypes,    &PromotionClasses,
+          &UnitClassTags,      &GreatPersonClasses,  &GreatWorkObjectTypes,
+          &GreatWorkSlotTypes, &GovernmentSlotTypes, &GovernmentBonusTypes,
+          &BeliefClasses,      &ReligionIconCodes,   &ArgumentNames,
+          &PlunderTypes,       &DomainTypes,         &DistrictCostProgressions,
+          &AdjacencySources}) {
         std::set<std::string_view> seen;
         for (int i = 0; i < table->size(); ++i) EXPECT_TRUE(seen.insert(*table->At(i)).second);
     }
