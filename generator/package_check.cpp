@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -351,12 +353,34 @@ constexpr OneMeaning kOneMeaning[] = {
 };
 
 // A statement read against its table: the value of each column it gives, as the database keeps it.
+// The value slots of every statement of a file, taken in blocks that never move, so that a
+// statement's slots cost no allocation of their own.
+class ValueSlots {
+  public:
+    std::span<std::string_view> Take(std::size_t count) {
+        if (count > kBlock - used_ || blocks_.empty()) {
+            blocks_.push_back(std::make_unique<std::string_view[]>(std::max(count, kBlock)));
+            used_ = 0;
+        }
+        const std::span<std::string_view> slots(blocks_.back().get() + used_, count);
+        used_ += count;
+        // A block larger than the usual one is the statement's alone.
+        if (count > kBlock) used_ = kBlock;
+        return slots;
+    }
+
+  private:
+    static constexpr std::size_t kBlock = 4096;
+    std::vector<std::unique_ptr<std::string_view[]>> blocks_;
+    std::size_t used_ = 0;
+};
+
 struct Statement {
     const RuleTable* table = nullptr;
     Kind kind = Kind::Insert;
     int row = 0;
     // By column; a null view where none is given (NULL), an empty one for an empty value.
-    std::vector<std::string_view> values;
+    std::span<std::string_view> values;
     bool stored = true;  // false for a row the game ignores
 };
 
@@ -446,8 +470,7 @@ class FileCheck {
                    "未检查的语句 <" + std::string(raw.kind) + ">");
             return;
         }
-        Statement statement{table, kind, raw.row, {}, true};
-        statement.values.assign(table->columns.size(), std::string_view());
+        Statement statement{table, kind, raw.row, slots_.Take(table->columns.size()), true};
         if (table != cachedTable_) {
             cachedTable_ = table;
             cachedColumns_.clear();
@@ -734,6 +757,7 @@ class FileCheck {
     std::vector<PackageProblem> problems_;
     std::string key_;  // reused, as most values are looked up and let go
     bool read_ = false;
+    ValueSlots slots_;
     const RuleTable* cachedTable_ = nullptr;
     std::vector<std::pair<std::string_view, int>> cachedColumns_;
 };
