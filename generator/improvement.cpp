@@ -7,39 +7,11 @@
 #include <string_view>
 #include <utility>
 
+#include "generator/adjacency_lines.h"
 #include "generator/improvement_record.h"
 #include "generator/rows.h"
 
 namespace vela {
-
-namespace {
-
-// The list the item of an adjacency source comes from, by the source's column.
-struct ItemList {
-    const IdentifierTable* table = nullptr;  // none: the source is a flag
-    int count = 0;
-    bool selfFirst = false;  // line 0 is the improvement itself
-};
-
-ItemList ItemsOf(std::string_view column) {
-    if (column == "AdjacentDistrict") return {&DistrictTypes, DistrictTypes.size()};
-    if (column == "AdjacentTerrain") return {&TerrainTypes, TerrainTypes.size()};
-    if (column == "AdjacentFeature") return {&FeatureTypes, kBaseFeatureCount};
-    if (column == "AdjacentResource") return {&ResourceClasses, ResourceClasses.size()};
-    if (column == "AdjacentImprovement") return {&ImprovementTypes, ImprovementTypes.size(), true};
-    return {};
-}
-
-}  // namespace
-
-std::vector<std::string_view> AdjacencyItemLabels(std::int32_t source) {
-    const ItemList items = ItemsOf(AdjacencySources.At(source).value_or(""));
-    std::vector<std::string_view> labels;
-    if (!items.table) return labels;
-    if (items.selfFirst) labels.push_back("本改良设施");
-    for (std::string_view label : items.table->LabelViews(0, items.count)) labels.push_back(label);
-    return labels;
-}
 
 namespace {
 
@@ -113,52 +85,6 @@ std::string BonusYieldId(std::string_view type, std::size_t line) {
         hash *= 16777619u;
     }
     return std::to_string((hash & 0x3FFFFFFFu) | 0x10000u);
-}
-
-// The prerequisite and obsolete columns of an adjacency, in the table's column order.
-std::string AdjacencyEras(RowContext& rows, const Adjacency& a) {
-    std::string out;
-    if (auto civic = rows.Type(a.prereqCivic)) out += FillTemplate(" PrereqCivic=\"%s\"", {*civic});
-    if (auto tech = rows.Type(a.prereqTech)) out += FillTemplate(" PrereqTech=\"%s\"", {*tech});
-    if (auto civic = rows.Type(a.obsoleteCivic))
-        out += FillTemplate(" ObsoleteCivic=\"%s\"", {*civic});
-    if (auto tech = rows.Type(a.obsoleteTech)) out += FillTemplate(" ObsoleteTech=\"%s\"", {*tech});
-    return out;
-}
-
-// What the adjacency counts, as the columns of its row; nothing when its source or item names
-// nothing.
-std::optional<std::string> AdjacencySourceColumns(RowContext& rows, const Adjacency& a,
-                                                  std::string_view self) {
-    const auto column = rows.Entry(AdjacencySources, a.source);
-    if (!column) return std::nullopt;
-    const ItemList items = ItemsOf(*column);
-    if (!items.table) return FillTemplate(" %s=\"true\"", {*column});
-    if (items.selfFirst && a.item == 0) return FillTemplate(" %s=\"%s\"", {*column, self});
-    const auto item = rows.Entry(*items.table, a.item - (items.selfFirst ? 1 : 0));
-    if (!item) return std::nullopt;
-    if (items.table != &ResourceClasses) return FillTemplate(" %s=\"%s\"", {*column, *item});
-    // Any resource is the class's default.
-    return a.item == 0
-               ? FillTemplate(" %s=\"true\"", {*column})
-               : FillTemplate(" %s=\"true\" AdjacentResourceClass=\"%s\"", {*column, *item});
-}
-
-void WriteAdjacency(RowContext& rows, const Adjacency& a, std::string_view type, std::size_t n) {
-    const auto yield = rows.Entry(YieldTypes, a.yield);
-    const auto source = AdjacencySourceColumns(rows, a, type);
-    if (!yield || !source) return;
-    const std::string id = FillTemplate("%s_ADJACENCY_%d", {type, std::to_string(n)});
-    // The game's own improvements name no text for an adjacency: their rows say "Placeholder".
-    std::string row = FillTemplate(
-        "\t\t<Row ID=\"%s\" Description=\"Placeholder\" YieldType=\"%s\"", {id, *yield});
-    if (a.amount != 0) row += FillTemplate(" YieldChange=\"%d\"", {std::to_string(a.amount)});
-    if (a.tiles != 1) row += FillTemplate(" TilesRequired=\"%d\"", {std::to_string(a.tiles)});
-    row += *source + AdjacencyEras(rows, a) + "/>\r\n";
-    rows.AddUnique(Section::Adjacency_YieldChanges, std::move(row));
-    rows.AddUnique(
-        Section::Improvement_Adjacencies,
-        FillTemplate("\t\t<Row ImprovementType=\"%s\" YieldChangeId=\"%s\"/>\r\n", {type, id}));
 }
 
 // The civilization's trait that makes the improvement its own, named after the improvement as
@@ -249,8 +175,7 @@ void WriteImprovementRows(RowContext& rows, const RecordBlock& block) {
         if (auto civic = rows.Type(b.civic)) bonus += FillTemplate(" PrereqCivic=\"%s\"", {*civic});
         rows[Section::Improvement_BonusYieldChanges] += bonus + "/>\r\n";
     }
-    for (std::size_t i = 0; i < r.adjacencies.size(); ++i)
-        WriteAdjacency(rows, r.adjacencies[i], t, i + 1);
+    WriteAdjacencyRows(rows, t, kImprovementAdjacencies, r.adjacencies);
 
     for (const std::string& line : r.buildUnits) {
         if (auto unit = rows.TypeAt(RegistryNamed("Unit"), LinePosition(line)))

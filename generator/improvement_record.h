@@ -67,11 +67,6 @@ enum Control : int {
 };
 }  // namespace improvement
 
-// The items an adjacency of `source` (an AdjacencySources position) may name, as the page lists
-// them; none for a source that is a flag. The improvements start with the improvement itself: the
-// Great Wall counts its own segments.
-std::vector<std::string_view> AdjacencyItemLabels(std::int32_t source);
-
 using TechnologyPick = RegistryPick<RegistryNamed("Technology")>;
 using CivicPick = RegistryPick<RegistryNamed("Civic")>;
 
@@ -83,21 +78,6 @@ struct BonusYield {
     CivicPick civic;
 
     bool operator==(const BonusYield&) const = default;
-};
-
-// One adjacency yield: its Adjacency_YieldChanges row and its Improvement_Adjacencies link.
-struct Adjacency {
-    std::int32_t yield = 0;  // YieldTypes position
-    std::int32_t amount = 1;
-    std::int32_t source = 0;  // AdjacencySources position
-    std::int32_t item = 0;    // line of AdjacencyItemLabels(source)
-    std::int32_t tiles = 1;
-    TechnologyPick prereqTech;
-    CivicPick prereqCivic;
-    TechnologyPick obsoleteTech;
-    CivicPick obsoleteCivic;
-
-    bool operator==(const Adjacency&) const = default;
 };
 
 struct ImprovementRecord {
@@ -115,9 +95,8 @@ struct ImprovementRecord {
     // positions.
     std::vector<std::string> terrains, features, resources, buildUnits, modifiers;
     std::vector<BonusYield> bonusYields;
-    std::vector<std::string> bonusLines;  // the page's line for each of `bonusYields`
-    std::vector<Adjacency> adjacencies;
-    std::vector<std::string> adjacencyLines;  // the page's line for each of `adjacencies`
+    std::vector<std::string> bonusLines;   // the page's line for each of `bonusYields`
+    std::vector<std::string> adjacencies;  // generator/adjacency_lines.h
     // Tagged fields with their defaults: a value equal to its default is not stored.
     std::int32_t housing = 0;
     std::int32_t tilesRequired = 1;
@@ -141,13 +120,6 @@ inline constexpr auto kBonusYieldLayout = MakeLayout<BonusYield>(
     Field(&BonusYield::yield, Kept{}), Field(&BonusYield::amount, Kept{}),
     Field(&BonusYield::technology, Kept{}), Field(&BonusYield::civic, Kept{}));
 
-inline constexpr auto kAdjacencyLayout = MakeLayout<Adjacency>(
-    Field(&Adjacency::yield, Kept{}), Field(&Adjacency::amount, Kept{}),
-    Field(&Adjacency::source, Kept{}), Field(&Adjacency::item, Kept{}),
-    Field(&Adjacency::tiles, Kept{}), Field(&Adjacency::prereqTech, Kept{}),
-    Field(&Adjacency::prereqCivic, Kept{}), Field(&Adjacency::obsoleteTech, Kept{}),
-    Field(&Adjacency::obsoleteCivic, Kept{}));
-
 inline constexpr auto kImprovementLayout = [] {
     using I = ImprovementRecord;
     using namespace improvement;
@@ -166,8 +138,7 @@ inline constexpr auto kImprovementLayout = [] {
         Field(&I::resources, Lines{kResources}), Field(&I::buildUnits, Lines{kBuildUnits}),
         Field(&I::modifiers, Lines{kModifiers}),  //
         Elements(&I::bonusYields, kBonusYieldLayout), Field(&I::bonusLines, Lines{kBonusYields}),
-        Elements(&I::adjacencies, kAdjacencyLayout),
-        Field(&I::adjacencyLines, Lines{kAdjacencies}),  //
+        Field(&I::adjacencies, Lines{kAdjacencies}),  //
         Tagged(0, &I::housing, Edit{kHousing}), Tagged(1, &I::tilesRequired, Edit{kTilesRequired}),
         Tagged(2, &I::appeal, Edit{kAppeal}), Tagged(3, &I::defense, Edit{kDefense}),
         Tagged(4, &I::fortification, Edit{kFortification}),

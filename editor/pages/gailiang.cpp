@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "editor/pages/adjacency_inputs.h"
 #include "editor/pages/attached_lines.h"
+#include "generator/adjacency_lines.h"
 #include "store/payload.h"
 #include "vocabulary/identifiers.h"
 
@@ -23,15 +25,6 @@ constexpr int kBonusYield = 1070;
 constexpr int kBonusAmount = 1071;
 constexpr int kBonusTech = 1072;
 constexpr int kBonusCivic = 1073;
-constexpr int kAdjacencyYield = 1075;
-constexpr int kAdjacencyAmount = 1076;
-constexpr int kAdjacencySource = 1077;
-constexpr int kAdjacencyItem = 1078;
-constexpr int kAdjacencyTiles = 1079;
-constexpr int kPrereqTech = 1080;
-constexpr int kPrereqCivic = 1081;
-constexpr int kObsoleteTech = 1082;
-constexpr int kObsoleteCivic = 1083;
 constexpr int kAddTerrain = 1090;
 constexpr int kRemoveTerrain = 1091;
 constexpr int kAddFeature = 1092;
@@ -44,8 +37,20 @@ constexpr int kAddTrait = 1098;
 constexpr int kRemoveTrait = 1099;
 constexpr int kAddBonus = 1100;
 constexpr int kRemoveBonus = 1101;
-constexpr int kAddAdjacency = 1102;
-constexpr int kRemoveAdjacency = 1103;
+constexpr AdjacencyInputs kAdjacencyInputs{.link = &kImprovementAdjacencies,
+                                           .yield = 1075,
+                                           .amount = 1076,
+                                           .tiles = 1079,
+                                           .source = 1077,
+                                           .object = 1078,
+                                           .prereqTech = 1080,
+                                           .prereqCivic = 1081,
+                                           .obsoleteTech = 1082,
+                                           .obsoleteCivic = 1083,
+                                           .text = 0,
+                                           .list = kAdjacencies,
+                                           .add = 1102,
+                                           .remove = 1103};
 
 constexpr int kRequired[] = {kEnglishName, kChineseName, kDescription};
 
@@ -301,47 +306,15 @@ std::vector<ControlTemplate> Controls() {
             .Tip("科技、市政带来的产出加成。\n"
                  "每行写入 Improvement_BonusYieldChanges 表的一行。"),
         PushButton(kRemoveBonus, "-", 450, 152, 18, 12),
-        GroupBox("相邻加成：产出 数值 来源 对象 格数 / 前置 过时", 243, 178, 230, 68),
-        DropList(kAdjacencyYield, 248, 188, 34, 80)
-            .Items(YieldTypes.LabelViews())
-            .Tip("相邻加成的产出，按“+”加入下方列表。\n"
-                 "列表：游戏的产出类型。"),
-        EditBox(kAdjacencyAmount, 284, 188, 16, 12).Text("1").Tip("每满足一次所加的数值。"),
-        DropList(kAdjacencySource, 302, 188, 46, 120)
-            .Items(AdjacencySources.LabelViews())
-            .Tip("相邻的是什么：区域、地貌、地形、改良设施、资源、河流、奇观等。\n"
-                 "列表：固定的相邻来源。"),
-        DropList(kAdjacencyItem, 350, 188, 76, 140)
-            .Items(AdjacencyItemLabels(0))
-            .Disabled()
-            .Tip("相邻的具体区域、地貌、地形、改良设施或资源类别。\n"
-                 "列表：随来源而变的游戏类型。"),
-        EditBox(kAdjacencyTiles, 430, 188, 16, 12).Text("1").Tip("每几个相邻对象加一次。"),
-        PushButton(kAddAdjacency, "+", 450, 188, 18, 12),
-        DropList(kPrereqTech, 248, 202, 54, 140)
-            .From(kTechnologies)
-            .Tip("相邻加成生效所需的科技。\n"
-                 "列表：参考数据库中的科技与本工程的科技。"),
-        DropList(kPrereqCivic, 304, 202, 54, 140)
-            .From(kCivics)
-            .Tip("相邻加成生效所需的市政。\n"
-                 "列表：参考数据库中的市政与本工程的市政。"),
-        DropList(kObsoleteTech, 360, 202, 54, 140)
-            .From(kTechnologies)
-            .Tip("相邻加成失效的科技。\n"
-                 "列表：参考数据库中的科技与本工程的科技。"),
-        DropList(kObsoleteCivic, 416, 202, 52, 140)
-            .From(kCivics)
-            .Tip("相邻加成失效的市政。\n"
-                 "列表：参考数据库中的市政与本工程的市政。"),
-        ListBox(kAdjacencies, 248, 216, 170, 28)
-            .Named("相邻加成")
-            .Tip("改良设施的相邻加成，每行一条。\n"
-                 "每行写入 Adjacency_YieldChanges 表的一行和 Improvement_Adjacencies 表的一行。"),
-        PushButton(kRemoveAdjacency, "-", 420, 216, 18, 12),
-        PushButton(kConfirm, "确定", 440, 216, 28, 13),
-        PushButton(kReset, "重置", 440, 231, 28, 13),
+        GroupBox("邻接加成：产出 数值 来源 对象 格数 / 前置 过时", 243, 178, 230, 68),
     };
+    for (ControlTemplate& adjacency :
+         AdjacencyRows(kAdjacencyInputs, 248, 188,
+                       "改良设施的邻接加成，每行一个 Adjacency_YieldChanges 行。\n"
+                       "每行写入 Improvement_Adjacencies 表的 YieldChangeId 列。"))
+        c.push_back(std::move(adjacency));
+    c.push_back(PushButton(kConfirm, "确定", 440, 216, 28, 13));
+    c.push_back(PushButton(kReset, "重置", 440, 231, 28, 13));
     for (std::size_t i = 0; i < std::size(kYieldBoxes); ++i) {
         const YieldBox& y = kYieldBoxes[i];
         const int x = 12 + 37 * static_cast<int>(i);
@@ -401,10 +374,7 @@ void DLG_GaiLiang::Shown() {
 
 void DLG_GaiLiang::OnPageAction(int id, UserAction action, int line) {
     Form& f = form();
-    if (id == kAdjacencySource && action == UserAction::Select) {
-        ShowSourceItems(line);
-        return;
-    }
+    if (AdjacencyAction(f, context().messages(), kAdjacencyInputs, id, action, line)) return;
     if (action != UserAction::Click || ClickLineButtons(f, kLineButtons, id)) return;
     switch (id) {
         case kAddBonus:
@@ -413,27 +383,12 @@ void DLG_GaiLiang::OnPageAction(int id, UserAction action, int line) {
         case kRemoveBonus:
             RemoveSelected(kBonusYields, state_.record.bonusYields);
             return;
-        case kAddAdjacency:
-            OnAddAdjacency();
-            return;
-        case kRemoveAdjacency:
-            RemoveSelected(kAdjacencies, state_.record.adjacencies);
-            return;
         default:
             break;
     }
     // A yield's edit can be typed into while its box is ticked; its text stays either way.
     for (const YieldBox& y : kYieldBoxes)
         if (y.box == id) f.setEnabled(y.edit, f.checked(y.box));
-}
-
-void DLG_GaiLiang::ShowSourceItems(int source) {
-    Form& f = form();
-    const std::vector<std::string_view> items = AdjacencyItemLabels(source);
-    f.clearItems(kAdjacencyItem);
-    for (std::string_view label : items) f.addItem(kAdjacencyItem, label);
-    if (!items.empty()) f.select(kAdjacencyItem, 0);
-    f.setEnabled(kAdjacencyItem, !items.empty());
 }
 
 void DLG_GaiLiang::OnAddBonus() {
@@ -448,32 +403,6 @@ void DLG_GaiLiang::OnAddBonus() {
     f.addItem(kBonusYields, f.text(kBonusYield) + Signed(bonus.amount) +
                                 Chosen(f, kBonusTech, "科技 ") + Chosen(f, kBonusCivic, "市政 "));
     f.select(kBonusYields, selected);
-}
-
-void DLG_GaiLiang::OnAddAdjacency() {
-    Form& f = form();
-    const Adjacency adjacency{.yield = f.selection(kAdjacencyYield),
-                              .amount = ParseEditInteger(f.text(kAdjacencyAmount)),
-                              .source = f.selection(kAdjacencySource),
-                              .item = AdjacencyItemLabels(f.selection(kAdjacencySource)).empty()
-                                          ? 0
-                                          : f.selection(kAdjacencyItem),
-                              .tiles = ParseEditInteger(f.text(kAdjacencyTiles)),
-                              .prereqTech = {f.selection(kPrereqTech)},
-                              .prereqCivic = {f.selection(kPrereqCivic)},
-                              .obsoleteTech = {f.selection(kObsoleteTech)},
-                              .obsoleteCivic = {f.selection(kObsoleteCivic)}};
-    if (adjacency.yield < 0 || adjacency.source < 0 || adjacency.item < 0) return;
-    state_.record.adjacencies.push_back(adjacency);
-    std::string text =
-        f.text(kAdjacencyYield) + Signed(adjacency.amount) + "：" + f.text(kAdjacencySource);
-    if (!AdjacencyItemLabels(adjacency.source).empty()) text += " " + f.text(kAdjacencyItem);
-    if (adjacency.tiles != 1) text += "，每 " + std::to_string(adjacency.tiles) + " 个";
-    text += Chosen(f, kPrereqTech, "前置科技 ") + Chosen(f, kPrereqCivic, "前置市政 ") +
-            Chosen(f, kObsoleteTech, "过时科技 ") + Chosen(f, kObsoleteCivic, "过时市政 ");
-    const int selected = f.selection(kAdjacencies);
-    f.addItem(kAdjacencies, text);
-    f.select(kAdjacencies, selected);
 }
 
 template <class E>

@@ -12,7 +12,7 @@ class DLG_GaiLiang : public Page {
     using Page::Page;
 
     // Everything as the template has it, the builder the one unit that builds the improvement;
-    // the bonus and adjacency yields not saved are dropped.
+    // the bonus yields not saved are dropped.
     void Reset() override;
     PageState* state() override { return &state_; }
     // A shown record ticks the boxes of its yields: their edits can then be typed into.
@@ -22,10 +22,7 @@ class DLG_GaiLiang : public Page {
     void OnPageAction(int id, UserAction action, int line) override;
 
   private:
-    // The adjacency source change: the items of the source chosen, or none to choose.
-    void ShowSourceItems(int source);
     void OnAddBonus();
-    void OnAddAdjacency();
     // Removes the selected line of `list` and the element it stands for.
     template <class E>
     void RemoveSelected(int list, std::vector<E>& elements);

@@ -1,6 +1,8 @@
 // The unique improvement page, its record and its rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "generator/improvement_record.h"
 #include "generator/package.h"
 #include "tests/support/headless.h"
@@ -12,7 +14,6 @@ using testing::Localized;
 
 constexpr int kTab = 15;
 constexpr int kConfirm = 1001;
-constexpr int kReset = 1002;
 constexpr int kTerrainChoice = 1060;
 constexpr int kFeatureChoice = 1062;
 constexpr int kResourceChoice = 1064;
@@ -244,33 +245,34 @@ TEST_F(ImprovementTest, AdjacencySourcesWriteTheirColumns) {
     FillTexts();
     const struct {
         int source, item;
-        const char* line;
+        const char* shown;
         const char* columns;
     } cases[] = {
-        {8, 0, "食物+1：改良设施 本改良设施", " AdjacentImprovement=\"IMPROVEMENT_Wall2\""},
-        {8, 6, "食物+1：改良设施 牧场", " AdjacentImprovement=\"IMPROVEMENT_PASTURE\""},
-        {1, 2, "食物+1：指定区域 学院", " AdjacentDistrict=\"DISTRICT_CAMPUS\""},
-        {4, 2, "食物+1：地形 草原山脉", " AdjacentTerrain=\"TERRAIN_GRASS_MOUNTAIN\""},
-        {5, 3, "食物+1：地貌 森林", " AdjacentFeature=\"FEATURE_FOREST\""},
-        {6, 0, "食物+1：资源 任意资源", " AdjacentResource=\"true\""},
-        {6, 2, "食物+1：资源 奢侈资源",
+        {8, 0, "食物+1 改良设施·本改良设施", " AdjacentImprovement=\"IMPROVEMENT_Wall2\""},
+        {8, 6, "食物+1 改良设施·牧场", " AdjacentImprovement=\"IMPROVEMENT_PASTURE\""},
+        {1, 2, "食物+1 指定区域·学院", " AdjacentDistrict=\"DISTRICT_CAMPUS\""},
+        {4, 2, "食物+1 地形·草原山脉", " AdjacentTerrain=\"TERRAIN_GRASS_MOUNTAIN\""},
+        {5, 3, "食物+1 地貌·森林", " AdjacentFeature=\"FEATURE_FOREST\""},
+        {6, 0, "食物+1 资源·任意资源", " AdjacentResource=\"true\""},
+        {6, 2, "食物+1 资源·奢侈资源",
          " AdjacentResource=\"true\" AdjacentResourceClass=\"RESOURCECLASS_LUXURY\""},
-        {0, -1, "食物+1：任意区域", " OtherDistrictAdjacent=\"true\""},
-        {2, -1, "食物+1：奇观", " AdjacentWonder=\"true\""},
-        {3, -1, "食物+1：自然奇观", " AdjacentNaturalWonder=\"true\""},
-        {7, -1, "食物+1：海洋资源", " AdjacentSeaResource=\"true\""},
-        {9, -1, "食物+1：河流", " AdjacentRiver=\"true\""},
-        {10, -1, "食物+1：本单元格", " Self=\"true\""},
+        {0, -1, "食物+1 任意区域", " OtherDistrictAdjacent=\"true\""},
+        {2, -1, "食物+1 奇观", " AdjacentWonder=\"true\""},
+        {3, -1, "食物+1 自然奇观", " AdjacentNaturalWonder=\"true\""},
+        {7, -1, "食物+1 海洋资源", " AdjacentSeaResource=\"true\""},
+        {9, -1, "食物+1 河流", " AdjacentRiver=\"true\""},
+        {10, -1, "食物+1 本单元格", " Self=\"true\""},
     };
     std::vector<std::string> lines;
     std::string expected;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         Pick(kAdjacencySource, c.source);
-        EXPECT_EQ(form().enabled(kAdjacencyItem), c.item >= 0) << c.line;
+        EXPECT_EQ(form().enabled(kAdjacencyItem), c.item >= 0) << c.shown;
         if (c.item >= 0) Pick(kAdjacencyItem, c.item);
         Click(kAddAdjacency);
-        lines.push_back(c.line);
+        lines.push_back("0:1:1:" + std::to_string(c.source) + ":" +
+                        std::to_string(std::max(c.item, 0)) + ":0:0:0:0::" + c.shown);
         const std::string id = "IMPROVEMENT_Wall2_ADJACENCY_" + std::to_string(i + 1);
         expected += "\t\t<Row ID=\"" + id +
                     "\" Description=\"Placeholder\" YieldType=\"YIELD_FOOD\" YieldChange=\"1\"" +
@@ -301,9 +303,7 @@ TEST_F(ImprovementTest, AdjacencyLinesCarryTheirEras) {
     Pick(kObsoleteTech, 3);
     Pick(kObsoleteCivic, 1);
     Click(kAddAdjacency);
-    EXPECT_EQ(form().items(improvement::kAdjacencies)[1],
-              "文化+2：奇观，每 3 个，前置科技 tech名1，前置市政 civic名2，过时科技 tech名3，"
-              "过时市政 civic名1");
+    EXPECT_EQ(form().items(improvement::kAdjacencies)[1], "3:2:3:2:0:1:2:3:1::文化+2 奇观（3格）");
     Pick(improvement::kAdjacencies, 0);
     Click(kRemoveAdjacency);
     Click(kConfirm);
