@@ -31,8 +31,6 @@ Python 3, standard library only.
 import argparse
 import collections
 import os
-import sqlite3
-import subprocess
 import sys
 import tempfile
 
