@@ -527,6 +527,20 @@ void CVelaDlg::OnGenerate() {
     }
 }
 
+namespace {
+
+std::ptrdiff_t ErrorCount(const std::vector<CheckedProblem>& problems) {
+    return std::count_if(problems.begin(), problems.end(),
+                         [](const CheckedProblem& q) { return q.error; });
+}
+
+// A reason for the status bar, which has one line.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
 const GameRules* CVelaDlg::Rules(std::string& error) {
     if (!rules_ && loadRules_) rules_ = loadRules_(error);
     if (!rules_ && error.empty()) error = "没有游戏规则数据";
@@ -559,20 +573,18 @@ bool CVelaDlg::RunCheck(std::string& error, bool open) {
 void CVelaDlg::CheckGenerated() {
     std::string error;
     if (!RunCheck(error, false)) {
-        lastAction_ += "；无法检查：" + error.substr(0, error.find('\n'));
+        lastAction_ += "；无法检查：" + FirstLine(error);
         return;
     }
-    const auto errors = std::count_if(problems_.begin(), problems_.end(),
-                                      [](const CheckedProblem& q) { return q.error; });
+    const std::ptrdiff_t errors = ErrorCount(problems_);
     if (errors == 0) return;
     lastAction_ += "；检查发现 " + std::to_string(errors) + " 个游戏会拒绝的错误，见检查结果";
     if (problemsView_) problemsView_->ShowProblems(problems_, ProblemsSummary(), true);
 }
 
 std::string CVelaDlg::ProblemsSummary() const {
-    const auto errors = std::count_if(problems_.begin(), problems_.end(),
-                                      [](const CheckedProblem& q) { return q.error; });
-    const auto warnings = static_cast<std::ptrdiff_t>(problems_.size()) - errors;
+    const std::ptrdiff_t errors = ErrorCount(problems_);
+    const std::ptrdiff_t warnings = static_cast<std::ptrdiff_t>(problems_.size()) - errors;
     if (errors == 0 && warnings == 0) return "没有发现问题";
     std::string text = "发现 ";
     if (errors > 0) text += std::to_string(errors) + " 个错误";
@@ -589,7 +601,7 @@ void CVelaDlg::OnProblemActivated(int index) {
         if (RunCheck(error, true))
             lastAction_ = "工程已改动，已重新检查：" + ProblemsSummary();
         else
-            lastAction_ = "工程已改动，无法重新检查：" + error.substr(0, error.find('\n'));
+            lastAction_ = "工程已改动，无法重新检查：" + FirstLine(error);
         return;
     }
     const CheckedProblem problem = problems_[static_cast<std::size_t>(index)];

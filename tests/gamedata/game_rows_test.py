@@ -34,9 +34,6 @@ Python 3, standard library only.
 import argparse
 import collections
 import os
-import shutil
-import sqlite3
-import subprocess
 import sys
 import tempfile
 
@@ -179,19 +176,7 @@ def compare(db, schema, game_type, case_type, pairs):
 
 def generate(program, cases, case, temp):
     """The gameplay data file of the case's project, generated anew."""
-    work = os.path.join(temp, case)
-    project = os.path.join(work, "project")
-    out = os.path.join(work, "out")
-    shutil.copytree(os.path.join(cases, case, "expected", "files"), project)
-    os.makedirs(out)
-    reference, more = loader.reference_of(cases, case)
-    if more:
-        joined = os.path.join(work, "reference.sql")
-        with open(joined, "wb") as target:
-            for part in (reference, more):
-                with open(part, "rb") as source:
-                    target.write(source.read())
-        reference = joined
+    work, project, out, reference = loader.prepare_case(cases, case, temp)
     script = os.path.join(work, "generate.vela")
     with open(script, "w", encoding="utf-8") as f:
         f.write(f"main edit {loader.MOD_ROOT_FIELD} {out}\nmain click {loader.GENERATE_BUTTON}\n")

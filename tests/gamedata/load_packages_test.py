@@ -260,9 +260,9 @@ def refusals(problems):
     return lines
 
 
-def play_case(program, cases, case, games, temp):
-    """(outcome, lines to print). Outcomes: loaded, failed, empty (no record to generate),
-    skipped (the check finds errors; the lines say whether the game refuses the package too)."""
+def prepare_case(cases, case, temp):
+    """A folder of the case's own under `temp`: (that folder, a copy of the project the case
+    leaves, an empty folder to generate into, the reference database as one file)."""
     work = os.path.join(temp, case)
     project = os.path.join(work, "project")
     out = os.path.join(work, "out")
@@ -276,6 +276,13 @@ def play_case(program, cases, case, games, temp):
                 with open(part, "rb") as source:
                     target.write(source.read())
         reference = joined
+    return work, project, out, reference
+
+
+def play_case(program, cases, case, games, temp):
+    """(outcome, lines to print). Outcomes: loaded, failed, empty (no record to generate),
+    skipped (the check finds errors; the lines say whether the game refuses the package too)."""
+    work, project, out, reference = prepare_case(cases, case, temp)
 
     check = run([program, "--reference", reference, "--check", project])
     text = check.stdout.decode("utf-8", "replace")
