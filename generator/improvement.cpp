@@ -10,6 +10,7 @@
 #include "generator/adjacency_lines.h"
 #include "generator/improvement_record.h"
 #include "generator/rows.h"
+#include "generator/unique_links.h"
 
 namespace vela {
 
@@ -92,19 +93,10 @@ std::string BonusYieldId(std::string_view type, std::size_t line) {
 void WriteCivilizationTrait(RowContext& rows, const I& r, std::string_view type) {
     const auto civilization = rows.Type(r.civilization);
     if (!civilization) return;
-    const std::string trait = "TRAIT_CIVILIZATION_" + std::string(type);
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddUnique(
-        Section::Traits,
-        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
-    rows.AddUnique(Section::CivilizationTraits,
-                   FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
-                                {*civilization, trait}));
     const RegistryEntry* entry =
         rows.registries().Get(RegistryNamed("Civilization")).At(r.civilization.position());
-    rows.AddText("LOC_" + trait + "_NAME",
-                 XmlEscape((entry ? entry->name : "") + "特色改良设施：" + r.chinese));
+    WriteItemTrait(rows, *civilization, type,
+                   (entry ? entry->name : "") + "特色改良设施：" + r.chinese);
 }
 
 }  // namespace
