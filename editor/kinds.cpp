@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/pages/danwei.h"
+#include "editor/pages/gailiang.h"
 #include "editor/pages/jianzhu.h"
 #include "editor/pages/keji.h"
 #include "editor/pages/lingxiu.h"
@@ -21,6 +22,7 @@
 #include "generator/building_record.h"
 #include "generator/civilization_record.h"
 #include "generator/district_record.h"
+#include "generator/improvement_record.h"
 #include "generator/leader_record.h"
 #include "generator/policy_government_record.h"
 #include "generator/requirement_set_record.h"
@@ -406,6 +408,79 @@ constexpr ColumnField kDistrictFields[] = {
     {"DistrictModifiers", "ModifierId", district::kModifiers},
 };
 
+// The trait that makes the improvement its civilization's own is named after the improvement; the
+// yield changes have a field each, the bonus and adjacency yields a list line each.
+constexpr ColumnField kImprovementFields[] = {
+    {"Types", "Type", improvement::kEnglishName},
+    {"Improvements", "ImprovementType", improvement::kEnglishName},
+    {"Improvements", "PrereqTech", improvement::kTechnology},
+    {"Improvements", "PrereqCivic", improvement::kCivic},
+    {"Improvements", "Buildable", improvement::kBuildable},
+    {"Improvements", "PlunderType", improvement::kPlunderType},
+    {"Improvements", "PlunderAmount", improvement::kPlunderAmount},
+    {"Improvements", "TraitType", improvement::kCivilization},
+    {"Improvements", "Housing", improvement::kHousing},
+    {"Improvements", "TilesRequired", improvement::kTilesRequired},
+    {"Improvements", "SameAdjacentValid", improvement::kSameAdjacent},
+    {"Improvements", "RequiresRiver", improvement::kRequiresRiver},
+    {"Improvements", "EnforceTerrain", improvement::kEnforceTerrain},
+    {"Improvements", "BuildInLine", improvement::kBuildInLine},
+    {"Improvements", "CanBuildOutsideTerritory", improvement::kOutsideTerritory},
+    {"Improvements", "BuildOnFrontier", improvement::kBuildOnFrontier},
+    {"Improvements", "DefenseModifier", improvement::kDefense},
+    {"Improvements", "GrantFortification", improvement::kFortification},
+    {"Improvements", "Coast", improvement::kCoast},
+    {"Improvements", "Appeal", improvement::kAppeal},
+    {"Improvements", "OnePerCity", improvement::kOnePerCity},
+    {"Improvements", "Domain", improvement::kSea},
+    {"Improvements", "RequiresAdjacentBonusOrLuxury", improvement::kBonusOrLuxury},
+    {"Improvements", "Workable", improvement::kWorkable},
+    {"Improvements", "NoAdjacentSpecialtyDistrict", improvement::kNoSpecialtyDistrict},
+    {"Improvements", "RequiresAdjacentLuxury", improvement::kAdjacentLuxury},
+    {"Improvements", "AdjacentToLand", improvement::kAdjacentToLand},
+    {"Improvements", "Removable", improvement::kRemovable},
+    {"Improvements", "Capturable", improvement::kCapturable},
+    {"Traits", "TraitType", improvement::kEnglishName},
+    {"CivilizationTraits", "CivilizationType", improvement::kCivilization},
+    {"CivilizationTraits", "TraitType", improvement::kEnglishName},
+    {"Improvement_ValidTerrains", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_ValidTerrains", "TerrainType", improvement::kTerrains},
+    {"Improvement_ValidFeatures", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_ValidFeatures", "FeatureType", improvement::kFeatures},
+    {"Improvement_ValidResources", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_ValidResources", "ResourceType", improvement::kResources},
+    {"Improvement_YieldChanges", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_BonusYieldChanges", "Id", improvement::kBonusYields},
+    {"Improvement_BonusYieldChanges", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_BonusYieldChanges", "YieldType", improvement::kBonusYields},
+    {"Improvement_BonusYieldChanges", "BonusYieldChange", improvement::kBonusYields},
+    {"Improvement_BonusYieldChanges", "PrereqTech", improvement::kBonusYields},
+    {"Improvement_BonusYieldChanges", "PrereqCivic", improvement::kBonusYields},
+    {"Adjacency_YieldChanges", "ID", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "YieldType", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "YieldChange", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "TilesRequired", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentDistrict", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentFeature", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentTerrain", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentImprovement", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "AdjacentResourceClass", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "PrereqCivic", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "PrereqTech", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "ObsoleteCivic", improvement::kAdjacencies},
+    {"Adjacency_YieldChanges", "ObsoleteTech", improvement::kAdjacencies},
+    {"Improvement_Adjacencies", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_Adjacencies", "YieldChangeId", improvement::kAdjacencies},
+    {"Improvement_ValidBuildUnits", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_ValidBuildUnits", "UnitType", improvement::kBuildUnits},
+    {"Improvement_Tourism", "ImprovementType", improvement::kEnglishName},
+    {"Improvement_Tourism", "TourismSource", improvement::kTourismSource},
+    {"Improvement_Tourism", "PrereqCivic", improvement::kTourismCivic},
+    {"Improvement_Tourism", "PrereqTech", improvement::kTourismTech},
+    {"ImprovementModifiers", "ImprovementType", improvement::kEnglishName},
+    {"ImprovementModifiers", "ModifierID", improvement::kModifiers},
+};
+
 constexpr OverflowText kTraitOverflow{"特性过于复杂", "您添加的特性过多或过于复杂，请精简后再试！"};
 constexpr OverflowText kRequirementOverflow{"条件过于复杂",
                                             "您添加的条件过多或过于复杂，请精简后再试！"};
@@ -490,6 +565,11 @@ KindTable Kinds() {
          .write = &WriteDistrictRows,
          .page = &kTeSeQuYuPage,
          .columns = kDistrictFields},
+        {.caption = "特色改良",
+         .codec = &kImprovementCodec,
+         .write = &WriteImprovementRows,
+         .page = &kGaiLiangPage,
+         .columns = kImprovementFields},
     };
     return table;
 }

@@ -15,7 +15,42 @@ constexpr std::size_t kNumbers = 9;
 constexpr int kDistrictSource = 1;
 constexpr int kTerrainSource = 4;
 constexpr int kFeatureSource = 5;
-constexpr int kImprovementSource = 8;
+constexpr int kResourceSource = 6;
+
+int ObjectCount(int source) {
+    if (source == kFeatureSource) return kBaseFeatureCount;
+    const IdentifierTable* table = AdjacencyObjects(source);
+    return table ? table->size() : 0;
+}
+
+// What the line counts, as the columns of its row; nothing when its object names nothing.
+std::optional<std::string> SourceColumns(RowContext& rows, std::string_view itemType,
+                                         const AdjacencyLink& link, const AdjacencyLine& line) {
+    const auto column = rows.Entry(AdjacencySources, line.source);
+    if (!column) return std::nullopt;
+    const IdentifierTable* objects = AdjacencyObjects(line.source);
+    if (!objects) return FillTemplate(" %s=\"true\"", {*column});
+    int position = line.object;
+    if (line.source == link.selfSource) {
+        if (position == 0) return FillTemplate(" %s=\"%s\"", {*column, itemType});
+        --position;
+    }
+    // A position past what the pages offer names nothing the game has.
+    const auto object = rows.Entry(*objects, position < ObjectCount(line.source) ? position : -1);
+    if (!object) return std::nullopt;
+    if (line.source != kResourceSource) return FillTemplate(" %s=\"%s\"", {*column, *object});
+    // Any resource is the column's default class.
+    return position == 0
+               ? FillTemplate(" %s=\"true\"", {*column})
+               : FillTemplate(" %s=\"true\" AdjacentResourceClass=\"%s\"", {*column, *object});
+}
+
+// A technology or civic that enables or ends a line, and its column.
+struct Era {
+    RegistryId registry;
+    std::int32_t position;
+    std::string_view column;
+};
 
 }  // namespace
 
@@ -55,17 +90,23 @@ const IdentifierTable* AdjacencyObjects(int source) {
             return &TerrainTypes;
         case kFeatureSource:
             return &FeatureTypes;
-        case kImprovementSource:
+        case kResourceSource:
+            return &ResourceClasses;
+        case kAdjacentImprovementSource:
             return &ImprovementTypes;
         default:
             return nullptr;
     }
 }
 
-int AdjacencyObjectCount(int source) {
-    if (source == kFeatureSource) return kBaseFeatureCount;
-    const IdentifierTable* table = AdjacencyObjects(source);
-    return table ? table->size() : 0;
+std::vector<std::string_view> AdjacencyObjectLabels(const AdjacencyLink& link, int source) {
+    std::vector<std::string_view> labels;
+    const IdentifierTable* objects = AdjacencyObjects(source);
+    if (!objects) return labels;
+    if (source == link.selfSource) labels.push_back(link.selfLabel);
+    for (std::string_view label : objects->LabelViews(0, ObjectCount(source)))
+        labels.push_back(label);
+    return labels;
 }
 
 void WriteAdjacencyRows(RowContext& rows, std::string_view itemType, const AdjacencyLink& link,
@@ -74,47 +115,33 @@ void WriteAdjacencyRows(RowContext& rows, std::string_view itemType, const Adjac
         const auto line = ParseAdjacencyLine(lines[i]);
         if (!line) continue;
         const auto yield = rows.Entry(YieldTypes, line->yield);
-        const auto column = rows.Entry(AdjacencySources, line->source);
-        if (!yield || !column) continue;
-        std::string source;
-        if (const IdentifierTable* objects = AdjacencyObjects(line->source)) {
-            // A position past what the pages offer names nothing the game has.
-            const int position =
-                line->object < AdjacencyObjectCount(line->source) ? line->object : -1;
-            const auto object = rows.Entry(*objects, position);
-            if (!object) continue;
-            source = FillTemplate(" %s=\"%s\"", {*column, *object});
-        } else {
-            source = FillTemplate(" %s=\"true\"", {*column});
-        }
+        const auto source = SourceColumns(rows, itemType, link, *line);
+        if (!yield || !source) continue;
 
         const std::string id = std::string(itemType) + "_ADJACENCY_" + std::to_string(i + 1);
+        const std::string text = line->text.empty() ? std::string() : "LOC_" + id + "_DESCRIPTION";
         std::string row =
-            FillTemplate("\t\t<Row ID=\"%s\" Description=\"LOC_%s_DESCRIPTION\" YieldType=\"%s\"",
-                         {id, id, *yield});
+            FillTemplate("\t\t<Row ID=\"%s\" Description=\"%s\" YieldType=\"%s\"",
+                         {id, text.empty() ? std::string_view("Placeholder") : text, *yield});
         if (line->amount != 0)
             row += FillTemplate(" YieldChange=\"%d\"", {std::to_string(line->amount)});
         if (line->tiles != 1)
             row += FillTemplate(" TilesRequired=\"%d\"", {std::to_string(line->tiles)});
-        row += source;
-        const std::pair<std::int32_t, std::string_view> techs[] = {
-            {line->prereqTech, " PrereqTech=\"%s\""}, {line->obsoleteTech, " ObsoleteTech=\"%s\""}};
-        for (const auto& [position, tpl] : techs) {
-            if (position == 0) continue;
-            if (auto tech = rows.TypeAt(RegistryNamed("Technology"), position))
-                row += FillTemplate(tpl, {*tech});
-        }
-        const std::pair<std::int32_t, std::string_view> civics[] = {
-            {line->prereqCivic, " PrereqCivic=\"%s\""},
-            {line->obsoleteCivic, " ObsoleteCivic=\"%s\""}};
-        for (const auto& [position, tpl] : civics) {
-            if (position == 0) continue;
-            if (auto civic = rows.TypeAt(RegistryNamed("Civic"), position))
-                row += FillTemplate(tpl, {*civic});
+        row += *source;
+        // In the table's column order.
+        const Era eras[] = {
+            {RegistryNamed("Civic"), line->prereqCivic, " PrereqCivic=\"%s\""},
+            {RegistryNamed("Technology"), line->prereqTech, " PrereqTech=\"%s\""},
+            {RegistryNamed("Civic"), line->obsoleteCivic, " ObsoleteCivic=\"%s\""},
+            {RegistryNamed("Technology"), line->obsoleteTech, " ObsoleteTech=\"%s\""}};
+        for (const Era& era : eras) {
+            if (era.position == 0) continue;
+            if (auto type = rows.TypeAt(era.registry, era.position))
+                row += FillTemplate(era.column, {*type});
         }
         row += "/>\r\n";
         rows.AddUnique(Section::Adjacency_YieldChanges, std::move(row));
-        rows.AddText("LOC_" + id + "_DESCRIPTION", XmlEscape(line->text));
+        if (!text.empty()) rows.AddText(text, XmlEscape(line->text));
         rows.AddUnique(link.section, FillTemplate("\t\t<Row %s=\"%s\" YieldChangeId=\"%s\"/>\r\n",
                                                   {link.itemColumn, itemType, id}));
     }

@@ -6,6 +6,7 @@
 #include "generator/adjacency_lines.h"
 #include "generator/district_record.h"
 #include "generator/rows.h"
+#include "generator/unique_links.h"
 
 namespace vela {
 namespace {
@@ -47,21 +48,10 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
     rows.AddText("LOC_" + t + "_NAME", XmlEscape(d.chinese));
     rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(d.description));
 
-    // The trait that makes the district its civilization's: named after the district, as the
-    // civilization page names the traits of its unique building and unit.
     std::optional<std::string> trait;
     if (auto civilization = rows.Type(d.civilization)) {
-        trait = "TRAIT_CIVILIZATION_" + t;
-        rows.AddUnique(Section::Types,
-                       FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {*trait}));
-        rows.AddUnique(
-            Section::Traits,
-            FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {*trait, *trait}));
-        rows.AddUnique(Section::CivilizationTraits,
-                       FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
-                                    {*civilization, *trait}));
-        rows.AddText("LOC_" + *trait + "_NAME",
-                     XmlEscape(d.traitName.empty() ? d.chinese : d.traitName));
+        trait =
+            WriteItemTrait(rows, *civilization, t, d.traitName.empty() ? d.chinese : d.traitName);
         for (const std::string& line : d.traitModifiers) {
             if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
                 rows.AddUnique(Section::TraitModifiers,

@@ -399,7 +399,7 @@ struct PlainField {
             layout_detail::SampleFor(bind, r.*member, seed);
         }
     }
-    constexpr bool TagsAscending(int&) const { return true; }
+    constexpr bool TagsAscending(int& last) const { return last < 0; }
 };
 
 // An optional integer: the pair (tag, value) is stored only when the value differs from the
@@ -471,7 +471,7 @@ struct GuardedGroup {
         r.*flag = 1;
         std::apply([&](const auto&... g) { (g.Sample(r, seed), ...); }, inner);
     }
-    constexpr bool TagsAscending(int&) const { return true; }
+    constexpr bool TagsAscending(int& last) const { return last < 0; }
 };
 
 // Fields that stand in the record only when an integer stored before them is 0 (`whenZero`)
@@ -514,7 +514,7 @@ struct BranchFields {
     void Sample(R& r, int seed) const {
         Both([&](const auto& f) { f.Sample(r, seed); });
     }
-    constexpr bool TagsAscending(int&) const { return true; }
+    constexpr bool TagsAscending(int& last) const { return last < 0; }
 };
 
 // A counted list of elements that are records of their own (an integer and a string, say),
@@ -544,7 +544,7 @@ struct ElementList {
         element.Sample((r.*member)[0], seed);
         element.Sample((r.*member)[1], seed + 1);
     }
-    constexpr bool TagsAscending(int&) const { return true; }
+    constexpr bool TagsAscending(int& last) const { return last < 0; }
 };
 
 // The trait-link tail that ends the record: the links the save works out from the record's
@@ -571,7 +571,7 @@ struct TraitTail {
         r.*member = {TraitLink{0, "BUILDING_" + std::to_string(seed), "TRAIT_B"},
                      TraitLink{1, "UNIT_" + std::to_string(seed), "TRAIT_U"}};
     }
-    constexpr bool TagsAscending(int&) const { return true; }
+    constexpr bool TagsAscending(int& last) const { return last < 0; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -635,6 +635,9 @@ struct Layout {
     void Sample(R& r, int seed) const {
         Each([&](const auto& f) { f.Sample(r, seed); });
     }
+    // Tagged pairs stand in ascending tag order and after every other field: the reader skips a
+    // pair whose tag is lower than the one before, and takes a value that follows the pairs for
+    // a pair when it equals a tag not stored.
     constexpr bool TagsAscending() const {
         int last = -1;
         bool ok = true;

@@ -94,6 +94,16 @@ enum class Section : int {
     District_CitizenYieldChanges,
     District_TradeRouteYields,
     DistrictModifiers,
+    Improvements,
+    Improvement_ValidTerrains,
+    Improvement_ValidFeatures,
+    Improvement_ValidResources,
+    Improvement_YieldChanges,
+    Improvement_BonusYieldChanges,
+    Improvement_Adjacencies,
+    Improvement_ValidBuildUnits,
+    Improvement_Tourism,
+    ImprovementModifiers,
     Count,  // not a section: the number of them
 };
 // Each section's table name, one line per enumerator in its order; a line missing or out of
@@ -176,6 +186,16 @@ inline constexpr std::pair<Section, std::string_view> kSectionNames[] = {
     {Section::District_CitizenYieldChanges, "District_CitizenYieldChanges"},
     {Section::District_TradeRouteYields, "District_TradeRouteYields"},
     {Section::DistrictModifiers, "DistrictModifiers"},
+    {Section::Improvements, "Improvements"},
+    {Section::Improvement_ValidTerrains, "Improvement_ValidTerrains"},
+    {Section::Improvement_ValidFeatures, "Improvement_ValidFeatures"},
+    {Section::Improvement_ValidResources, "Improvement_ValidResources"},
+    {Section::Improvement_YieldChanges, "Improvement_YieldChanges"},
+    {Section::Improvement_BonusYieldChanges, "Improvement_BonusYieldChanges"},
+    {Section::Improvement_Adjacencies, "Improvement_Adjacencies"},
+    {Section::Improvement_ValidBuildUnits, "Improvement_ValidBuildUnits"},
+    {Section::Improvement_Tourism, "Improvement_Tourism"},
+    {Section::ImprovementModifiers, "ImprovementModifiers"},
 };
 inline constexpr int kSectionCount = static_cast<int>(Section::Count);
 static_assert(std::size(kSectionNames) == kSectionCount);

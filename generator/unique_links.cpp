@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "generator/rows.h"
+
 namespace vela {
 
 namespace {
@@ -31,6 +33,21 @@ void AddMissingLinks(std::vector<TraitLink>& links, const TraitLinkSlots& slots)
         });
         if (!known) links.push_back(*slot);
     }
+}
+
+std::string WriteItemTrait(RowContext& rows, std::string_view civilizationType,
+                           std::string_view itemType, std::string_view name) {
+    const std::string trait = "TRAIT_CIVILIZATION_" + std::string(itemType);
+    rows.AddUnique(Section::Types,
+                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
+    rows.AddUnique(
+        Section::Traits,
+        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
+    rows.AddUnique(Section::CivilizationTraits,
+                   FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
+                                {civilizationType, trait}));
+    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(name));
+    return trait;
 }
 
 }  // namespace vela

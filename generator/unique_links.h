@@ -1,7 +1,9 @@
 // The trait links of a civilization's or leader's unique building and unit: worked out from the
-// chosen registry lines when a record is saved or shown, read back from the record's tail.
+// chosen registry lines when a record is saved or shown, read back from the record's tail; and the
+// trait rows of a civilization's unique district or improvement.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,5 +43,13 @@ TraitLinkSlots UniqueItemLinks(const UniqueLinkKinds& kinds, BuildingPick buildi
 
 // Appends each link of `slots` unless `links` already has one of its kind for its item.
 void AddMissingLinks(std::vector<TraitLink>& links, const TraitLinkSlots& slots);
+
+class RowContext;
+
+// The trait that makes a unique district or improvement its civilization's, named after the item
+// as the civilization page names the traits of its unique building and unit: its Types, Traits
+// and CivilizationTraits rows and its name (escaped here). Returns the trait's type.
+std::string WriteItemTrait(RowContext& rows, std::string_view civilizationType,
+                           std::string_view itemType, std::string_view name);
 
 }  // namespace vela

@@ -394,6 +394,21 @@ constexpr IdentifierEntry kAdjacencySources[] = {
     {"Self", "本单元格"},
 };
 
+// What an improvement's tourism comes from; the first makes none.
+constexpr IdentifierEntry kTourismSources[] = {
+    {"NO_TOURISMSOURCE", "无"},
+    {"TOURISMSOURCE_CULTURE", "文化"},
+    {"TOURISMSOURCE_FAITH", "信仰"},
+    {"TOURISMSOURCE_APPEAL", "魅力"},
+};
+
+// The classes of resources; the first stands for any resource.
+constexpr IdentifierEntry kResourceClasses[] = {
+    {"NO_RESOURCECLASS", "任意资源"},     {"RESOURCECLASS_BONUS", "加成资源"},
+    {"RESOURCECLASS_LUXURY", "奢侈资源"}, {"RESOURCECLASS_STRATEGIC", "战略资源"},
+    {"RESOURCECLASS_ARTIFACT", "文物"},
+};
+
 }  // namespace
 
 const IdentifierTable DistrictTypes{kDistrictTypes};
@@ -418,5 +433,7 @@ const IdentifierTable PlunderTypes{kPlunderTypes};
 const IdentifierTable DomainTypes{kDomainTypes};
 const IdentifierTable DistrictCostProgressions{kDistrictCostProgressions};
 const IdentifierTable AdjacencySources{kAdjacencySources};
+const IdentifierTable TourismSources{kTourismSources};
+const IdentifierTable ResourceClasses{kResourceClasses};
 
 }  // namespace vela

@@ -67,5 +67,7 @@ extern const IdentifierTable PlunderTypes;              // 6 entries
 extern const IdentifierTable DomainTypes;               // 4 entries
 extern const IdentifierTable DistrictCostProgressions;  // 3 entries
 extern const IdentifierTable AdjacencySources;  // 11 entries: Adjacency_YieldChanges columns
+extern const IdentifierTable TourismSources;    // 4 entries
+extern const IdentifierTable ResourceClasses;   // 5 entries
 
 }  // namespace vela

@@ -12,8 +12,11 @@ namespace vela {
 
 class MessageSink;
 
-// The control IDs of the block on its page.
+struct AdjacencyLink;
+
+// The control IDs of the block on its page, and where its rows are linked.
 struct AdjacencyInputs {
+    const AdjacencyLink* link;
     int yield;
     int amount;
     int tiles;
@@ -23,16 +26,20 @@ struct AdjacencyInputs {
     int prereqCivic;
     int obsoleteTech;
     int obsoleteCivic;
-    int text;
+    int text;  // 0: none, the rows say "Placeholder"
     int list;  // the field the record stores
     int add;
     int remove;
 };
 
-// The block, 150 x 100 dialog units from (x, y); `listTip` is the tip of the list of lines, which
-// names the table that links the rows to the item.
+// The block, 150 x 100 dialog units from (x, y), labelled; `listTip` is the tip of the list of
+// lines, which names the table that links the rows to the item.
 std::vector<ControlTemplate> AdjacencyControls(const AdjacencyInputs& ids, int x, int y,
                                                std::string_view listTip);
+// The same in three rows, 220 x 56 from (x, y), for a group box that names the columns: a line's
+// inputs and "+", the four technologies and civics, the list and "-". Without a text.
+std::vector<ControlTemplate> AdjacencyRows(const AdjacencyInputs& ids, int x, int y,
+                                           std::string_view listTip);
 
 // Handles a user action on a control of the block; false when `id` is none of them.
 bool AdjacencyAction(Form& form, MessageSink& messages, const AdjacencyInputs& ids, int id,

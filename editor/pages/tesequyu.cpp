@@ -4,6 +4,7 @@
 
 #include "editor/pages/adjacency_inputs.h"
 #include "editor/pages/attached_lines.h"
+#include "generator/adjacency_lines.h"
 #include "generator/district_record.h"
 #include "store/payload.h"
 #include "vocabulary/identifiers.h"
@@ -21,7 +22,8 @@ constexpr int kRemoveTerrain = 1057;
 constexpr int kFeature = 1058;
 constexpr int kAddFeature = 1059;
 constexpr int kRemoveFeature = 1060;
-constexpr AdjacencyInputs kAdjacencyInputs{.yield = 1061,
+constexpr AdjacencyInputs kAdjacencyInputs{.link = &kDistrictAdjacencies,
+                                           .yield = 1061,
                                            .amount = 1062,
                                            .tiles = 1063,
                                            .source = 1064,

@@ -16,8 +16,11 @@ fresh copy of the gameplay database; the load must be refused nowhere. Then, for
   same for the item's trait (Districts.TraitType and the like): Types, Traits,
   CivilizationTraits, TraitModifiers.
 - Both sides' rows are compared table by table as multisets, every column included, once the
-  names are mapped: the game's type and trait become the case's, and in text keys (LOC_...) the
-  game's names become the case's. Types.Hash is the hash of the name, so it is left out.
+  names are mapped: the game's type and trait become the case's, and in text keys (LOC_...) and
+  icons (ICON_...) the game's names become the case's. Further lines of game_rows.txt name other
+  things the case makes as the game's own (the modifiers an improvement names): they are mapped
+  too, and their own rows compared as an item's. Types.Hash is the hash of the name, so it is
+  left out, as is a number in a key that only tells rows apart (Improvement_BonusYieldChanges.Id).
 - A row that names an Adjacency_YieldChanges row is compared by that row's content, without its ID
   and its Description text key: the game's items share adjacency rows, a page makes its own.
 
@@ -50,10 +53,12 @@ class Schema:
         self.primary = {}
         self.foreign = {}
         self.text_columns = {}
+        self.integer_columns = {}
         for t in self.tables:
             info = list(db.execute(f"PRAGMA table_info({loader.quoted(t)})"))
             self.primary[t] = [r[1] for r in sorted(info, key=lambda r: r[5]) if r[5]]
             self.text_columns[t] = [r[1] for r in info if "TEXT" in r[2].upper()]
+            self.integer_columns[t] = {r[1] for r in info if "INT" in r[2].upper()}
             self.foreign[t] = {r[3]: (r[2], r[4]) for r in
                                db.execute(f"PRAGMA foreign_key_list({loader.quoted(t)})")}
 
@@ -100,11 +105,20 @@ def named_elsewhere(db, schema, ident, own):
     return [(t, n, ident) for t, n in sorted(counts.items())]
 
 
+def numbers_row(schema, table, column):
+    """Whether the column is a number in a key of several columns that only tells the rows apart
+    (Improvement_BonusYieldChanges.Id): the game's run through the whole table."""
+    return (len(schema.primary[table]) > 1 and column in schema.primary[table]
+            and column in schema.integer_columns[table] and column not in schema.foreign[table])
+
+
 def normalised(db, schema, table, row, names):
     """The row as a comparable tuple: names mapped, adjacency rows by content."""
     out = []
     for column, value in sorted(row.items()):
         if table == "Types" and column == "Hash":
+            continue
+        if numbers_row(schema, table, column):
             continue
         parent = schema.foreign[table].get(column, (None, None))[0]
         if parent == ADJACENCY_TABLE and value is not None:
@@ -115,18 +129,19 @@ def normalised(db, schema, table, row, names):
         elif isinstance(value, str):
             if value in names:
                 value = names[value]
-            elif value.startswith("LOC_"):
+            elif value.startswith(("LOC_", "ICON_")):
                 for game in sorted(names, key=len, reverse=True):
                     value = value.replace(game, names[game])
         out.append((column, value))
     return tuple(out)
 
 
-def compare(db, schema, game_type, case_type):
-    """Lines that tell the differences; empty when the rows agree."""
+def compare(db, schema, game_type, case_type, pairs):
+    """Lines that tell the differences; empty when the rows agree. `pairs` maps the other names
+    of the case (the modifiers an item names) as it maps the item's."""
     game_rows = own_rows(db, schema, game_type)
     case_rows = own_rows(db, schema, case_type)
-    names = {game_type: case_type}
+    names = dict(pairs)
     # The item's trait: the TraitType of its own row in the table of its kind.
     traits = []
     for table in schema.keyed_by_one_column():
@@ -210,7 +225,8 @@ def main(argv):
                 with open(os.path.join(cases_folder, case, "game_rows.txt"), encoding="utf-8") as f:
                     pairs = [line.split() for line in f if line.strip()]
                 for game_type, case_type in pairs:
-                    compared, problems, elsewhere = compare(db, schema, game_type, case_type)
+                    compared, problems, elsewhere = compare(db, schema, game_type, case_type,
+                                                            pairs)
                     print(f"{case}: {game_type} as {case_type}: {', '.join(compared)}")
                     if elsewhere:
                         print("    named elsewhere, not the item's rows: " +

@@ -254,6 +254,7 @@ TEST_F(PackageCheckTest, ProjectsOfEveryKindComposeToPackagesTheGameTakes) {
         {"policy_government", {"Government_SlotCounts.NumSlots"}},     // a slot count left empty
         {"check_problems", {"Types.Type", "Buildings.BuildingType"}},  // two of one name
         {"district_check_problems", {"Types.Type", "Districts.DistrictType"}},
+        {"unique_improvement_pages", {"Types.Type", "Improvements.ImprovementType"}},
     };
     // Their civilizations and leaders link the project's own traits by list position, which the
     // bundled database's longer lists move onto the game's own.

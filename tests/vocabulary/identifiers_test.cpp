@@ -16,7 +16,7 @@ TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
         {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
         {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
         {&PlunderTypes, 6},       {&DomainTypes, 4},         {&DistrictCostProgressions, 3},
-        {&AdjacencySources, 11},
+        {&AdjacencySources, 11},  {&TourismSources, 4},      {&ResourceClasses, 5},
     };
     for (const auto& [table, size] : sizes) {
         EXPECT_EQ(table->size(), size);
@@ -73,6 +73,9 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
         {AdjacencySources, 10, "Self", "本单元格"},
         {DistrictTypes, kBaseDistrictCount - 1, "DISTRICT_SPACEPORT", "航天区"},
         {FeatureTypes, kBaseFeatureCount - 1, "FEATURE_YOSEMITE", "约塞米蒂"},
+        {TourismSources, 3, "TOURISMSOURCE_APPEAL", "魅力"},
+        {ResourceClasses, 0, "NO_RESOURCECLASS", "任意资源"},
+        {ResourceClasses, 4, "RESOURCECLASS_ARTIFACT", "文物"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.table.At(c.position), c.identifier) << c.identifier;
@@ -89,7 +92,7 @@ TEST(IdentifiersTest, IdentifiersAreUniqueWithinATable) {
           &GreatWorkSlotTypes, &GovernmentSlotTypes, &GovernmentBonusTypes,
           &BeliefClasses,      &ReligionIconCodes,   &ArgumentNames,
           &PlunderTypes,       &DomainTypes,         &DistrictCostProgressions,
-          &AdjacencySources}) {
+          &AdjacencySources,   &TourismSources,      &ResourceClasses}) {
         std::set<std::string_view> seen;
         for (int i = 0; i < table->size(); ++i) EXPECT_TRUE(seen.insert(*table->At(i)).second);
     }
