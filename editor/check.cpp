@@ -14,9 +14,11 @@
 #include "generator/civilization_record.h"
 #include "generator/package_check.h"
 #include "generator/record_codec.h"
+#include "generator/rows.h"
 #include "generator/requirement_set_record.h"
 #include "generator/trait_record.h"
 #include "platform/messages.h"
+#include "vocabulary/catalogue.h"
 #include "vocabulary/reference.h"
 
 namespace vela {
@@ -130,8 +132,9 @@ std::string_view TypeName(const TypeRowList& types, std::int32_t line) {
 // What the game takes from the record but the modder hardly meant.
 class RecordWarnings {
   public:
-    RecordWarnings(const CProject& project, std::vector<CheckedProblem>& out)
-        : project_(project), out_(out) {}
+    RecordWarnings(const CProject& project, const GameRules& rules,
+                   std::vector<CheckedProblem>& out)
+        : project_(project), rules_(rules), out_(out) {}
 
     void Check(int position) {
         const RecordBlock& block = project_.block(position);
@@ -182,6 +185,7 @@ class RecordWarnings {
 
     void Trait(int position, const RecordBlock& block) {
         const TraitRecord t = kTraitCodec.Decode(block);
+        UnknownIdentifiers(position, trait::kModifierType, "", t.argumentRows);
         const TypeRowList& types = project_.registries().Get(CatalogueNamed("ModifierTypes"));
         if (!t.argumentRows.empty() || !TakesArguments(types, t.modifierType.line)) return;
         Add(position, trait::kModifierType,
@@ -194,6 +198,8 @@ class RecordWarnings {
         const TypeRowList& types = project_.registries().Get(CatalogueNamed("RequirementTypes"));
         for (std::size_t i = 0; i < r.requirements.size(); ++i) {
             const Requirement& q = r.requirements[i];
+            UnknownIdentifiers(position, requirement_set::kRequirements,
+                               "第 " + std::to_string(i + 1) + " 个条件的", q.rows);
             if (!q.rows.empty() || !TakesArguments(types, q.type.line)) continue;
             Add(position, requirement_set::kRequirements,
                 "第 " + std::to_string(i + 1) + " 个条件的类型 " +
@@ -202,7 +208,54 @@ class RecordWarnings {
         }
     }
 
+    // An argument over a list whose value was typed: none of the list's lines, and an identifier
+    // neither the game nor the project has, is most likely misspelt.
+    void UnknownIdentifiers(int position, int field, const std::string& what,
+                            std::string_view argumentRows) {
+        for (std::string_view row : SplitRows(argumentRows)) {
+            const std::string_view name = Element(row, "Name");
+            const std::string_view value = Element(row, "Value");
+            const int index = ArgumentIndexOf(name);
+            // An escaped value holds a character no identifier has.
+            if (index <= 0 || value.empty() || value.find('&') != std::string_view::npos ||
+                !ArgumentNamesIdentifier(index) ||
+                ArgumentListsValue(index, value, project_.registries()) || Known(value))
+                continue;
+            Add(position, field,
+                what + "参数 " + std::string(name) + " 的值 " + std::string(value) +
+                    " 不是列表中的一项，游戏和本工程中都没有这个标识；请检查拼写");
+        }
+    }
+
+    static std::string_view Element(std::string_view row, std::string_view tag) {
+        const std::string open = "<" + std::string(tag) + ">";
+        const std::size_t start = row.find(open);
+        if (start == std::string_view::npos) return {};
+        const std::size_t end = row.find("</", start + open.size());
+        if (end == std::string_view::npos) return {};
+        return row.substr(start + open.size(), end - start - open.size());
+    }
+
+    // A key of a game table keyed by one column, or a type of the project's lists.
+    bool Known(std::string_view value) const {
+        for (std::size_t r = 0; r < kRegistryCount; ++r) {
+            const TypeRegistry& registry = project_.registries().Get(static_cast<RegistryId>(r));
+            for (int p = 1; p <= registry.count(); ++p)
+                if (const RegistryEntry* entry = registry.At(p); entry && entry->type == value)
+                    return true;
+        }
+        for (const RuleDatabase& database : rules_.databases()) {
+            for (const RuleTable& table : database.tables) {
+                if (table.primaryKey.size() != 1) continue;
+                const KeySet* keys = table.FindKeySet(table.primaryKey);
+                if (keys && keys->tuples.count(value) != 0) return true;
+            }
+        }
+        return false;
+    }
+
     const CProject& project_;
+    const GameRules& rules_;
     std::vector<CheckedProblem>& out_;
 };
 
@@ -246,7 +299,7 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
         }
         out.text += WhatIsWrong(project, problem);
     }
-    RecordWarnings warnings(project, checked);
+    RecordWarnings warnings(project, rules, checked);
     for (int i = 0; i < project.count(); ++i) warnings.Check(i);
     std::stable_partition(checked.begin(), checked.end(),
                           [](const CheckedProblem& p) { return p.error; });

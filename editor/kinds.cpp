@@ -299,6 +299,7 @@ constexpr ColumnField kRequirementSetFields[] = {
     {"RequirementSetRequirements", "RequirementId", requirement_set::kRequirements},
     {"Requirements", "RequirementId", requirement_set::kRequirements},
     {"Requirements", "RequirementType", requirement_set::kRequirements},
+    {"Requirements", "Inverse", requirement_set::kRequirements},
     {"RequirementArguments", "RequirementId", requirement_set::kRequirements},
     {"RequirementSets", "RequirementSetType", requirement_set::kSetType},
     {"RequirementSetRequirements", "RequirementSetId", requirement_set::kName},

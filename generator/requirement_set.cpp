@@ -48,11 +48,13 @@ void WriteRequirementSetRows(RowContext& rows, const RecordBlock& block) {
                        FillTemplate("\t\t<Row>\r\n%s\t\t\t<RequirementId>%s</RequirementId>\r\n"
                                     "\t\t</Row>\r\n",
                                     {setId, id}));
-        rows.AddUnique(Section::Requirements,
-                       FillTemplate("\t\t<Row>\r\n\t\t\t<RequirementId>%s</RequirementId>\r\n"
-                                    "\t\t\t<RequirementType>%s</RequirementType>\r\n"
-                                    "\t\t</Row>\r\n",
-                                    {id, *type}));
+        const bool inverse = i < 32 && ((static_cast<std::uint32_t>(set.inverse) >> i) & 1u) != 0;
+        rows.AddUnique(
+            Section::Requirements,
+            FillTemplate("\t\t<Row>\r\n\t\t\t<RequirementId>%s</RequirementId>\r\n"
+                         "\t\t\t<RequirementType>%s</RequirementType>\r\n%s"
+                         "\t\t</Row>\r\n",
+                         {id, *type, inverse ? "\t\t\t<Inverse>true</Inverse>\r\n" : ""}));
     }
 }
 

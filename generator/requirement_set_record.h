@@ -14,6 +14,7 @@ enum Control : int {
     kDescription = 1007,
     kSetType = 1012,
     kRequirements = 1049,
+    kInverse = 1050,  // the next requirement added or modified is negated; holds no field
 };
 inline constexpr int kMaxRequirements = 20;
 }  // namespace requirement_set
@@ -35,6 +36,9 @@ struct RequirementSetRecord {
     // The page's list of requirements, one line each ("name:type-label：value..."), in the order
     // of `requirements`.
     std::vector<std::string> entries;
+    // Bit i: requirement i is negated. A tagged field, so that a set without one is stored as it
+    // always was.
+    std::int32_t inverse = 0;
 
     bool operator==(const RequirementSetRecord&) const = default;
 };
@@ -48,8 +52,9 @@ inline constexpr auto kRequirementSetLayout = [] {
     return MakeLayout<S>(Field(&S::name, Edit{kName}), Field(&S::description, Edit{kDescription}),
                          Field(&S::setType, Pick{kSetType}),
                          Elements(&S::requirements, kRequirementLayout),
-                         Field(&S::entries, Lines{kRequirements}));
+                         Field(&S::entries, Lines{kRequirements}), Tagged(0, &S::inverse, Kept{}));
 }();
+static_assert(kRequirementSetLayout.TagsAscending());
 
 inline const Codec<RequirementSetRecord, decltype(kRequirementSetLayout)> kRequirementSetCodec{
     kRequirementSetLayout};
@@ -59,6 +64,8 @@ inline const Codec<RequirementSetRecord, decltype(kRequirementSetLayout)> kRequi
 inline constexpr std::string_view kRequirementArgumentRow =
     "\t\t<Row>\r\n\t\t\t<RequirementId>%s</RequirementId>\r\n\t\t\t<Name>%s</Name>\r\n"
     "\t\t\t<Value>%s</Value>\r\n\t\t</Row>\r\n";
+// What a negated requirement's list line ends with.
+inline constexpr std::string_view kInverseMark = "（取反）";
 // The id of a requirement added on the page: this prefix and the requirement's name.
 inline constexpr std::string_view kRequirementIdPrefix = "REQUIREMENT_";
 

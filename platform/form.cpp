@@ -186,4 +186,13 @@ void ControlModel::setFocus(int id) {
     if (find(id)) focus_ = id;
 }
 
+std::string ControlModel::tipDetail(int id) const {
+    const Control* c = find(id);
+    return c ? c->tipDetail : std::string();
+}
+
+void ControlModel::setTipDetail(int id, std::string_view detail) {
+    if (Control* c = find(id)) c->tipDetail = std::string(detail);
+}
+
 }  // namespace vela

@@ -76,6 +76,10 @@ class Form {
     virtual void clearMarks() = 0;
     // Gives the control the keyboard focus.
     virtual void setFocus(int id) = 0;
+    // What the control's tip says about what it shows now (the type a combo has selected), after
+    // what its template says.
+    virtual std::string tipDetail(int id) const = 0;
+    virtual void setTipDetail(int id, std::string_view detail) = 0;
 };
 
 // The headless form: every control is a plain record in memory.
@@ -90,6 +94,7 @@ class ControlModel : public Form {
         bool checked = false;
         bool enabled = true;
         bool visible = true;
+        std::string tipDetail;
 
         const std::vector<std::string>& lines() const { return shared ? shared->lines() : items; }
     };
@@ -123,6 +128,8 @@ class ControlModel : public Form {
     void setMarked(int id, bool marked) override;
     void clearMarks() override { marks_.clear(); }
     void setFocus(int id) override;
+    std::string tipDetail(int id) const override;
+    void setTipDetail(int id, std::string_view detail) override;
     // The control that has the focus; -1 before any has.
     int focus() const { return focus_; }
     const std::set<int>& marks() const { return marks_; }

@@ -1,5 +1,6 @@
 #include "vocabulary/catalogue.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/form.h"
@@ -287,14 +288,16 @@ std::string ArgumentValue(int index, int position, std::string_view text,
             return std::string(
                 a->values[static_cast<std::size_t>(listed ? position : a->otherwise)]);
         case Rule::Table: {
-            if (!listed) return {};
+            // A text typed that is none of the lines names an identifier the list lacks.
+            if (!listed) return position < 0 ? std::string(text) : std::string();
             const int entry = a->entries.empty() ? position + a->offset
                                                  : a->entries[static_cast<std::size_t>(position)];
             return std::string(a->table->At(entry).value_or(std::string_view()));
         }
         case Rule::Registry: {
+            if (position < 0) return std::string(text);
             const RegistryEntry* entry = registries.Get(a->registry).At(position + 1);
-            return position >= 0 && entry ? entry->type : std::string();
+            return entry ? entry->type : std::string();
         }
     }
     return {};
@@ -333,6 +336,12 @@ std::string ParameterValue(ParameterPasses& passes, const Registries& registries
                            int combo, int index) {
     int position = form.selection(combo);
     const std::string text = form.text(combo);
+    // A line typed out in full is that line.
+    if (position < 0 && !text.empty()) {
+        const std::vector<std::string> lines = form.items(combo);
+        const auto line = std::find(lines.begin(), lines.end(), text);
+        if (line != lines.end()) position = static_cast<int>(line - lines.begin());
+    }
     // "无" chosen in an optional slot.
     if (position == 0 && text == kNoneLine) return {};
     if (index == kOptionalMarker) {
@@ -346,6 +355,26 @@ std::string ParameterValue(ParameterPasses& passes, const Registries& registries
 
 void EndParameters(ParameterPasses& passes, ParameterPass pass) {
     (pass == ParameterPass::Preparing ? passes.preparing : passes.value) = false;
+}
+
+bool ArgumentNamesIdentifier(int index) {
+    const Argument* a = Find(index);
+    return a && (a->rule == Rule::Table || a->rule == Rule::Registry);
+}
+
+bool ArgumentListsValue(int index, std::string_view value, const Registries& registries) {
+    const Argument* a = Find(index);
+    if (!a) return false;
+    if (a->rule == Rule::Registry) {
+        const TypeRegistry& registry = registries.Get(a->registry);
+        for (int p = 1; p <= registry.count(); ++p)
+            if (const RegistryEntry* entry = registry.At(p); entry && entry->type == value)
+                return true;
+        return false;
+    }
+    for (int line = 0; line < LineCount(*a); ++line)
+        if (ArgumentValue(index, line, {}, registries) == value) return true;
+    return false;
 }
 
 }  // namespace vela

@@ -52,11 +52,16 @@ std::vector<std::string_view> ArgumentFixedLines(int index);
 std::vector<std::string> ArgumentLines(int index, const Registries& registries);
 
 // The value of argument `index` for the line at `position` (0-based within the argument's own
-// lines; -1 or anything outside them when none is chosen) and the combo box's `text`: the text
-// for a free value, "true" or "false" for a yes/no choice, an identifier for a list. Empty when
-// the choice gives no value.
+// lines; -1 when the combo box's `text` is none of them) and that text: the text for a free
+// value, "true" or "false" for a yes/no choice, an identifier for a list — the text as typed when
+// it is none of the list's lines. Empty when the choice gives no value.
 std::string ArgumentValue(int index, int position, std::string_view text,
                           const Registries& registries);
+
+// Whether argument `index` names an identifier: an identifier table's entry or a registry's type.
+bool ArgumentNamesIdentifier(int index);
+// Whether `value` is one of the identifiers the lines of argument `index` stand for.
+bool ArgumentListsValue(int index, std::string_view value, const Registries& registries);
 
 // The passes over a page's eight slots. A preparing pass lays out slots 1 to 8 for the argument
 // names of a type, a value pass reads the slots that hold an argument; each ends with

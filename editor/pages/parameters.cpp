@@ -48,14 +48,44 @@ ArgumentIndexes IndexesOf(std::span<const std::string_view> names) {
 const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
                                   const TypeRowList& types, ArgumentIndexes& indexes) {
     const int r = form.selection(typeCombo);
-    if (!context.project() || r < 0 || r >= static_cast<int>(types.size())) return nullptr;
+    if (!context.project() || r < 0 || r >= static_cast<int>(types.size())) {
+        form.setTipDetail(typeCombo, {});
+        return nullptr;
+    }
     const TypeRow& row = types[static_cast<std::size_t>(r)];
     ParameterPasses& passes = context.parameterPasses();
-    for (std::size_t j = 0; j < kParameterSlots.size(); ++j)
+    for (std::size_t j = 0; j < kParameterSlots.size(); ++j) {
         indexes[j] = PrepareParameter(passes, context.registries(), form, kParameterSlots[j].label,
                                       kParameterSlots[j].combo, row.args[j]);
+        form.setTipDetail(kParameterSlots[j].combo, ArgumentTip(indexes[j]));
+    }
     EndParameters(passes, ParameterPass::Preparing);
+    form.setTipDetail(typeCombo, TypeTip(row));
     return &row;
+}
+
+std::string TypeTip(const TypeRow& row) {
+    std::string tip = row.name + "（" + row.type + "）\n";
+    std::string arguments;
+    for (const std::string& name : row.args) {
+        const int index = ArgumentIndexOf(name);
+        if (index <= 0) continue;
+        if (!arguments.empty()) arguments += "、";
+        arguments += std::string(ArgumentLabel(index));
+        // Labels end with a full-width colon; the name follows in brackets.
+        if (arguments.ends_with("："))
+            arguments.resize(arguments.size() - std::string_view("：").size());
+        arguments += "（" + name + "）";
+    }
+    tip += arguments.empty() ? "参考数据库中没有这一类型的已知参数。" : "参数：" + arguments;
+    return tip;
+}
+
+std::string ArgumentTip(int index) {
+    if (index <= 0) return {};
+    std::string label(ArgumentLabel(index));
+    if (label.ends_with("：")) label.resize(label.size() - std::string_view("：").size());
+    return "此参数：" + label + "，参数名 " + std::string(ArgumentName(index)) + "。";
 }
 
 void ReadParameters(

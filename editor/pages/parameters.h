@@ -42,6 +42,12 @@ ArgumentIndexes IndexesOf(std::span<const std::string_view> names);
 const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeCombo,
                                   const TypeRowList& types, ArgumentIndexes& indexes);
 
+// What the tip of a type combo says of the type selected: its name and identifier and the
+// arguments it takes, or that none is known.
+std::string TypeTip(const TypeRow& row);
+// What the tip of a slot's combo says of argument `index`: its meaning and its name.
+std::string ArgumentTip(int index);
+
 // The value pass: for each slot that holds an argument, in slot order, `slot` gets the slot's
 // number (0-based), its argument index and its value (empty when it gives none).
 void ReadParameters(PageContext& context, const Form& form, const ArgumentIndexes& indexes,

@@ -30,9 +30,11 @@ constexpr SlotPlacement kSlots = {.labelX = {10, 252},
 // The values a list line holds for the slots with an argument, in slot order. The line is
 // "name:type" and then "-label：value" per slot; a value runs from its label's "：" to the "-"
 // that starts the next label, or to the end, so that it may hold a "-" itself (a negative
-// number). The search starts after the type, whose name may hold a "：".
+// number). The search starts after the type, whose name may hold a "：". A negated requirement's
+// line ends with kInverseMark.
 std::vector<std::string> LineValues(std::string_view line, std::string_view typeName) {
     constexpr std::string_view kColon = "：";
+    if (line.ends_with(kInverseMark)) line.remove_suffix(kInverseMark.size());
     const std::string head = ":" + std::string(typeName);
     const std::size_t type = line.find(head);
     std::vector<std::string> values;
@@ -87,6 +89,9 @@ std::vector<ControlTemplate> Controls() {
         PushButton(kDelete, "删除条件", 418, 179, 50, 14),
         PushButton(kModify, "修    改", 418, 199, 50, 14),
         PushButton(kConfirm, "确    定", 418, 219, 50, 14),
+        CheckBox(kInverse, "取反", 420, 237, 48, 10)
+            .Tip("增加或修改的条件取反：条件不成立时才算满足。\n"
+                 "写入 Requirements 表的 Inverse 列（true）。"),
     };
     for (ControlTemplate& slot : ParameterSlotTemplates(kSlots, kFirstLayout))
         c.push_back(std::move(slot));
@@ -180,7 +185,22 @@ void DLG_TiaoJian::OnAdd() {
     std::vector<Requirement>& requirements = state_.record.requirements;
     requirements.push_back({{f.selection(kRequirementType)}, std::move(rows)});
     state_.current = static_cast<int>(requirements.size()) - 1;
-    f.addItem(kRequirements, line);
+    f.addItem(kRequirements, MarkInverse(state_.current, line));
+}
+
+bool DLG_TiaoJian::Inverted(int requirement) const {
+    return requirement >= 0 && requirement < 32 &&
+           ((static_cast<std::uint32_t>(state_.record.inverse) >> requirement) & 1u) != 0;
+}
+
+std::string DLG_TiaoJian::MarkInverse(int requirement, std::string line) {
+    if (requirement < 0 || requirement >= 32) return line;
+    const std::uint32_t bit = 1u << requirement;
+    auto bits = static_cast<std::uint32_t>(state_.record.inverse);
+    bits = form().checked(kInverse) ? bits | bit : bits & ~bit;
+    state_.record.inverse = static_cast<std::int32_t>(bits);
+    if (bits & bit) line += kInverseMark;
+    return line;
 }
 
 void DLG_TiaoJian::OnDelete() {
@@ -192,6 +212,13 @@ void DLG_TiaoJian::OnDelete() {
     f.select(kRequirements, -1);
     std::vector<Requirement>& requirements = state_.record.requirements;
     if (a < static_cast<int>(requirements.size())) requirements.erase(requirements.begin() + a);
+    // The bits of the requirements after it move down one.
+    if (a < 32) {
+        const auto bits = static_cast<std::uint32_t>(state_.record.inverse);
+        const std::uint32_t below = bits & ((1u << a) - 1u);
+        const std::uint32_t above = a + 1 < 32 ? (bits >> (a + 1)) << a : 0u;
+        state_.record.inverse = static_cast<std::int32_t>(below | above);
+    }
     int& current = state_.current;
     if (a == current) {
         current = kNoRequirement;
@@ -207,6 +234,7 @@ void DLG_TiaoJian::OnLoad(int line) {
     const std::vector<Requirement>& requirements = state_.record.requirements;
     if (line < 0 || line >= static_cast<int>(requirements.size())) return;
     state_.current = line;
+    f.setChecked(kInverse, Inverted(line));
     const int t = requirements[static_cast<std::size_t>(line)].type.line;
     f.select(kRequirementType, t);
     // A type the catalogue no longer has selects nothing; there is no layout to put values in.
@@ -237,7 +265,7 @@ void DLG_TiaoJian::OnModify() {
     // A modified requirement's id is its bare name.
     auto [rows, newLine] = FormRequirement(name, name);
     requirements[static_cast<std::size_t>(a)] = {{f.selection(kRequirementType)}, std::move(rows)};
-    line = std::move(newLine);
+    line = MarkInverse(a, newLine);
     f.setItems(kRequirements, lines);
     f.select(kRequirements, -1);
 }

@@ -32,6 +32,11 @@ class DLG_TiaoJian : public Page {
     // The argument rows of the requirement the slots describe now, with `id` as its
     // RequirementId, and its list line under the name `name`. A value pass.
     std::pair<std::string, std::string> FormRequirement(std::string_view id, std::string_view name);
+    // Whether requirement `requirement` (0-based) is negated.
+    bool Inverted(int requirement) const;
+    // Records whether requirement `requirement` is negated as the "取反" box says, and returns
+    // its list line, marked when it is.
+    std::string MarkInverse(int requirement, std::string line);
 
     static constexpr int kNoRequirement = -1;
     struct State : RecordState<RequirementSetRecord> {

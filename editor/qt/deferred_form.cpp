@@ -35,6 +35,7 @@ void DeferredForm::Materialize(Form& widgets) {
         }
         widgets.setEnabled(id, c.enabled);
         widgets.setVisible(id, c.visible);
+        if (!c.tipDetail.empty()) widgets.setTipDetail(id, c.tipDetail);
     }
     for (int id : model_.marks()) widgets.setMarked(id, true);
     if (model_.focus() >= 0) widgets.setFocus(model_.focus());

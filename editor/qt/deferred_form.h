@@ -40,6 +40,10 @@ class DeferredForm : public Form {
     void setMarked(int id, bool marked) override { active_->setMarked(id, marked); }
     void clearMarks() override { active_->clearMarks(); }
     void setFocus(int id) override { active_->setFocus(id); }
+    std::string tipDetail(int id) const override { return active_->tipDetail(id); }
+    void setTipDetail(int id, std::string_view detail) override {
+        active_->setTipDetail(id, detail);
+    }
 
   private:
     ControlModel model_;

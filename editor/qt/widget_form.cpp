@@ -380,4 +380,18 @@ void WidgetForm::setFocus(int id) {
     if (BuiltControl* c = widget_.find(id)) c->widget->setFocus(Qt::OtherFocusReason);
 }
 
+std::string WidgetForm::tipDetail(int id) const {
+    const auto detail = tipDetails_.find(id);
+    return detail != tipDetails_.end() ? detail->second : std::string();
+}
+
+void WidgetForm::setTipDetail(int id, std::string_view detail) {
+    BuiltControl* c = widget_.find(id);
+    if (!c) return;
+    tipDetails_[id] = std::string(detail);
+    std::string tip(c->source->tip);
+    if (!detail.empty()) tip += (tip.empty() ? "" : "\n\n") + std::string(detail);
+    c->widget->setToolTip(ToQString(tip));
+}
+
 }  // namespace vela

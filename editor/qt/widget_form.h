@@ -3,6 +3,7 @@
 // setting a control never reaches a page's handlers.
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "platform/form.h"
@@ -37,10 +38,13 @@ class WidgetForm : public Form {
     void setMarked(int id, bool marked) override;
     void clearMarks() override;
     void setFocus(int id) override;
+    std::string tipDetail(int id) const override;
+    void setTipDetail(int id, std::string_view detail) override;
 
   private:
     TemplateWidget& widget_;
     std::set<int> marked_;
+    std::map<int, std::string> tipDetails_;
 };
 
 }  // namespace vela

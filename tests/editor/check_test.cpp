@@ -112,8 +112,9 @@ class CheckTest : public ::testing::Test {
         });
     }
 
-    // A trait of the first modifier type that takes arguments, saved with or without them.
-    RecordBlock Trait(bool withArguments) {
+    // A trait of the first modifier type that takes arguments, saved with or without one.
+    RecordBlock Trait(bool withArguments, std::string_view name = "Amount",
+                      std::string_view value = "1") {
         const TypeRowList& types = registries_.Get(CatalogueNamed("ModifierTypes"));
         TraitRecord t;
         t.name = "VELA_TRAIT";
@@ -122,7 +123,7 @@ class CheckTest : public ::testing::Test {
                types[static_cast<std::size_t>(t.modifierType.line)].args[0].empty())
             ++t.modifierType.line;
         if (withArguments)
-            t.argumentRows = FillTemplate(kModifierArgumentRow, {"VELA_TRAIT", "Amount", "1"});
+            t.argumentRows = FillTemplate(kModifierArgumentRow, {"VELA_TRAIT", name, value});
         return testing::MakeBlock(KindOf("特性"), 0,
                                   [&t](PayloadWriter& w) { kTraitLayout.Encode(t, w); });
     }
@@ -450,6 +451,11 @@ TEST_F(CheckTest, WarningsNameTheRecordAndTheField) {
          "17 个城市名称仍是页面的占位文字（城市4…城市20）"},
         {"arguments missing", Trait(false), 1013, "带参数，保存时却一个参数也没有填写"},
         {"arguments given", Trait(true), -1, ""},
+        // A value typed over a list: one the game has is taken as it is.
+        {"typed, unknown", Trait(true, "UnitType", "UNIT_SCOUTT"), 1013,
+         "参数 UnitType 的值 UNIT_SCOUTT 不是列表中的一项，游戏和本工程中都没有这个标识"},
+        {"typed, the game's", Trait(true, "UnitType", "UNIT_SCOUT"), -1, ""},
+        {"typed, a free value", Trait(true, "Amount", "UNIT_SCOUTT"), -1, ""},
     };
     for (const Case& c : cases) {
         const auto problems = Check({c.block});

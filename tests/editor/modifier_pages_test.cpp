@@ -216,6 +216,51 @@ TEST_F(RequirementPageTest, DeletingMovesTheLaterRequirementsDown) {
               "\t\t\t<Name>YieldType</Name>\r\n\t\t\t<Value>YIELD_FOOD</Value>\r\n\t\t</Row>\r\n");
 }
 
+// "取反" negates the requirement added or modified: its line says so, a deletion moves the later
+// ones' marks down with them, a double-click shows the box as the requirement has it, and the
+// Requirements row carries Inverse.
+TEST_F(RequirementPageTest, NegatedRequirements) {
+    const int box = requirement_set::kInverse;
+    Add("A");
+    form().setChecked(box, true);
+    Add("B");
+    Add("C");
+    form().setChecked(box, false);
+    Add("D");
+    EXPECT_EQ(kept().inverse, 0b0110);
+    EXPECT_EQ(form().items(requirement_set::kRequirements)[1],
+              "B:tiaojian名1-数值：-产出类型：食物（取反）");
+    Delete(1);
+    EXPECT_EQ(kept().inverse, 0b0010);
+    UserDoubleClick(page(12), requirement_set::kRequirements, 1);
+    EXPECT_TRUE(form().checked(box));
+    EXPECT_EQ(form().text(1011), "");
+    UserDoubleClick(page(12), requirement_set::kRequirements, 2);
+    EXPECT_FALSE(form().checked(box));
+    form().setChecked(box, true);
+    UserPick(page(12), requirement_set::kRequirements, 2);
+    UserClick(page(12), 1005);
+    EXPECT_EQ(kept().inverse, 0b0110);
+    EXPECT_EQ(form().items(requirement_set::kRequirements)[2],
+              "D:tiaojian名1-数值：-产出类型：食物（取反）");
+
+    form().setText(requirement_set::kName, "SET");
+    UserClick(page(12), 1004);
+    const RequirementSetRecord saved = kRequirementSetCodec.Decode(editor.dlg.project()->block(0));
+    EXPECT_EQ(saved.inverse, 0b0110);
+    page(12).Reset();
+    EXPECT_FALSE(form().checked(box));
+}
+
+// The type combo's tip tells the type selected and its arguments; a slot's tip its argument.
+TEST_F(RequirementPageTest, TipsTellTheTypeAndItsArguments) {
+    UserPick(page(12), 1013, 2);
+    EXPECT_EQ(form().tipDetail(1013),
+              "城市：距离-范围（R3）\n参数：最小距离（MinDistance）、最大距离（MaxDistance）");
+    EXPECT_EQ(form().tipDetail(1011), "此参数：最小距离，参数名 MinDistance。");
+    EXPECT_EQ(form().tipDetail(1014), "");
+}
+
 TEST_F(RequirementPageTest, ADoubleClickPutsTheValuesBackIntoTheSlotsWithAnArgument) {
     // Slot 2 of this type holds no argument; its name holds a "：" and a "-".
     UserPick(page(12), 1013, 2);

@@ -139,5 +139,21 @@ TEST_F(ModifierRowsTest, ARequirementSet) {
               out[Section::Requirements].find("REQUIREMENT_A"));
 }
 
+// A negated requirement's row says Inverse; the others stay as they were.
+TEST_F(ModifierRowsTest, ANegatedRequirement) {
+    RequirementSetRecord s;
+    s.name = "S";
+    s.requirements = {{{0}, ""}, {{1}, ""}};
+    s.entries = {"A:tiaojian名1", "B:tiaojian名2（取反）"};
+    s.inverse = 0b10;
+    Write(s);
+    EXPECT_EQ(out[Section::Requirements],
+              "\t\t<Row>\r\n\t\t\t<RequirementId>REQUIREMENT_A</RequirementId>\r\n"
+              "\t\t\t<RequirementType>TIAOJIAN_1</RequirementType>\r\n\t\t</Row>\r\n"
+              "\t\t<Row>\r\n\t\t\t<RequirementId>REQUIREMENT_B</RequirementId>\r\n"
+              "\t\t\t<RequirementType>TIAOJIAN_2</RequirementType>\r\n"
+              "\t\t\t<Inverse>true</Inverse>\r\n\t\t</Row>\r\n");
+}
+
 }  // namespace
 }  // namespace vela

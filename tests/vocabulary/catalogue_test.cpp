@@ -95,6 +95,9 @@ TEST(CatalogueTest, ValuesByRule) {
         {"YieldType", 3, "", "YIELD_CULTURE"},
         {"YieldType", 6, "", ""},
         {"YieldType", -1, "", ""},
+        // A text typed that is none of the lines: an identifier the list lacks, written so.
+        {"Tag", -1, "CLASS_SUPPORT", "CLASS_SUPPORT"},
+        {"YieldType", 6, "YIELD_X", ""},
         {"ImprovementType", 7, "", "IMPROVEMENT_CAMP"},
         {"ImprovementType", 8, "", "IMPROVEMENT_GOODY_HUT"},
         {"ImprovementType", 12, "", "IMPROVEMENT_BEACH_RESORT"},
@@ -111,6 +114,7 @@ TEST(CatalogueTest, ValuesByRule) {
         {"ModifierId", 1, "", "ZONGTEXING_2"},
         {"UnitType", 3, "", ""},
         {"UnitType", -1, "", ""},
+        {"UnitType", -1, "UNIT_MINE", "UNIT_MINE"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ArgumentValue(ArgumentIndexOf(c.name), c.position, c.text, registries), c.value)
@@ -195,6 +199,18 @@ TEST_F(ParameterPassTest, AMarkerMakesTheSlotsAfterItOptional) {
     EXPECT_EQ(form.items(slot(1).combo).front(), "食物");
     form.select(slot(1).combo, 3);
     EXPECT_EQ(Values(plain), std::vector<std::string>{"YIELD_CULTURE"});
+}
+
+// A text typed over a list's line: another line typed out in full is that line; any other text
+// is written as typed, also in an optional slot; a yes/no slot keeps its rule.
+TEST_F(ParameterPassTest, TypedTexts) {
+    const auto indexes = Prepare({"YieldType", "UnitType", "Marker", "Tag", "Enable"});
+    form.setText(slot(1).combo, "金币");
+    form.setText(slot(2).combo, "UNIT_NOT_LISTED");
+    form.setText(slot(4).combo, "CLASS_SUPPORT");
+    form.setText(slot(5).combo, "也许");
+    EXPECT_EQ(Values(indexes), (std::vector<std::string>{"YIELD_GOLD", "UNIT_NOT_LISTED", "",
+                                                         "CLASS_SUPPORT", "false"}));
 }
 
 TEST_F(ParameterPassTest, AnEmptyRegistryListGivesNoValue) {
