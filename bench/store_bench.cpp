@@ -10,6 +10,7 @@
 #include "generator/record_codec.h"
 #include "platform/file.h"
 #include "platform/messages.h"
+#include "platform/text.h"
 #include "store/project.h"
 #include "tests/support/reference_sql.h"
 #include "tests/support/test_support.h"
@@ -108,6 +109,32 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReadGameSizeReference)->Unit(benchmark::kMillisecond);
+
+// Decoding the Chinese names of 5,000 records from code page 936: by the table of codes the
+// program uses, against the converter alone.
+std::vector<std::string> StoredNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < 5000; ++i) {
+        names.push_back(Utf8ToAnsi("建筑" + std::to_string(i)));
+        names.push_back(Utf8ToAnsi("一段不太长的中文描述，说明这座建筑的作用。"));
+    }
+    return names;
+}
+
+template <std::string (*Decode)(std::string_view)>
+void DecodeNames(benchmark::State& state) {
+    const std::vector<std::string> names = StoredNames();
+    for (auto _ : state)
+        for (const std::string& name : names) benchmark::DoNotOptimize(Decode(name));
+}
+void BM_DecodeNamesByTable(benchmark::State& state) {
+    DecodeNames<&AnsiToUtf8>(state);
+}
+void BM_DecodeNamesByConverter(benchmark::State& state) {
+    DecodeNames<&AnsiToUtf8ByConverter>(state);
+}
+BENCHMARK(BM_DecodeNamesByTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeNamesByConverter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vela

@@ -24,5 +24,7 @@ bool UnescapeBackslashes(std::string_view text, std::string& out, bool tabs);
 // Code page 936 -> UTF-8. Every byte of `bytes` is converted (embedded zeros included);
 // bytes that are not valid 936 become U+FFFD. Never reads outside `bytes`.
 std::string AnsiToUtf8(std::string_view bytes);
+// The same through the converter alone: what AnsiToUtf8's table of codes is held to.
+std::string AnsiToUtf8ByConverter(std::string_view bytes);
 
 }  // namespace vela

@@ -69,5 +69,35 @@ TEST(TextTest, InvalidCodePageBytesDecodeWithoutReadingPastThem) {
     }
 }
 
+// Names are decoded by a table of the converter's own results: every double-byte code, every
+// single byte and texts mixing them with bad bytes decode exactly as the converter decodes them.
+TEST(TextTest, TheTableDecodesAsTheConverterDoes) {
+    int mismatches = 0;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        const std::string one(1, static_cast<char>(lead));
+        EXPECT_EQ(AnsiToUtf8(one), AnsiToUtf8ByConverter(one)) << lead;
+        for (int trail = 0x00; trail <= 0xFF; ++trail) {
+            const std::string pair = {static_cast<char>(lead), static_cast<char>(trail)};
+            if (AnsiToUtf8(pair) != AnsiToUtf8ByConverter(pair) && ++mismatches <= 5)
+                ADD_FAILURE() << std::hex << lead << " " << trail;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    const std::string texts[] = {
+        "Vela\xBD\xA8\xD6\xFE"
+        "1",                     // "Vela建筑1"
+        "\xA1\xA1\x80\xD6\xD0",  // a full-width space, the euro sign, "中"
+        "\xD6\xD0\xFF\xCE\xC4",  // a byte no code starts with
+        "\xD6",                  // a lead byte at the end
+        "\xD6\x7F\xD0",          // a trail byte no code has
+        std::string("\xD6\xD0\0\xCE\xC4", 5),
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(AnsiToUtf8(text), AnsiToUtf8ByConverter(text)) << text;
+    EXPECT_EQ(AnsiToUtf8("Vela\xBD\xA8\xD6\xFE"
+                         "1"),
+              "Vela建筑1");
+}
+
 }  // namespace
 }  // namespace vela
