@@ -215,6 +215,7 @@ class BuilderTest : public QObject {
     void mainWindowForwardsTabsDropsAndEsc();
     void pagesTakeTheirStateOverWhenFirstShown();
     void tipsShowAsToolTips();
+    void tipDetailsFollowTheTypeIntoTheWidgets();
     void escAndTheCloseBoxAskWhileThePageHasChanges();
     void theGameRulesAreBuiltIn();
     void theCheckListsProblemsThatOpenTheirRecord();
@@ -541,6 +542,28 @@ void BuilderTest::tipsShowAsToolTips() {
         {11, ""},  // no tip, no tooltip
     };
     for (const auto& [id, tip] : cases) QCOMPARE(f.widget.control(id)->toolTip(), tip);
+}
+
+// What a type combo's tip says of the type selected is kept before the page's widgets exist and
+// follows it into them, after the template's tip.
+void BuilderTest::tipDetailsFollowTheTypeIntoTheWidgets() {
+    MainWindow main;
+    QVERIFY(main.folder.isValid());
+    CVelaDlg& dlg = main.dlg;
+    QCOMPARE(dlg.Initialize(), 0);
+    Form& page = dlg.page(12).form();
+    UserPick(dlg.page(12), 1013, 1);
+    const std::string detail = page.tipDetail(1013);
+    QVERIFY(!detail.empty());
+
+    TemplateWidget& widgets = main.window.pageWidget(12);
+    const QString tip = widgets.control(1013)->toolTip();
+    QVERIFY(tip.startsWith("条件的类型"));
+    QVERIFY(tip.endsWith("\n\n" + QString::fromStdString(detail)));
+    UserPick(dlg.page(12), 1013, 0);
+    QVERIFY(
+        widgets.control(1013)->toolTip().endsWith(QString::fromStdString(page.tipDetail(1013))));
+    QCOMPARE(page.tipDetail(1013) == detail, false);
 }
 
 void BuilderTest::mainWindowForwardsTabsDropsAndEsc() {
