@@ -2,13 +2,11 @@
 -- no downloadable content), with the game's own identifiers in [type] and Simplified
 -- Chinese display names in [loc].
 --
--- GENERATED from an export of the game's own tables; do not edit by hand. To regenerate:
---     sqlite3 /tmp/game.db < base-game.sql
---     sqlite3 /tmp/gameplay.db < databases/gameplay.sql
---     python3 tools/make_reference.py /tmp/game.db /tmp/gameplay.db > data/reference.sql
--- Every [type] is an identifier of that export, in the game's own order. [loc] is the game's
+-- GENERATED from the game's own databases; do not edit by hand. To regenerate:
+--     vela --import-game ../shared/gamedata/databases --bundled -o data/reference.sql
+-- Every [type] is an identifier of the game, in the game's own order. [loc] is the game's
 -- Chinese name where it has one; descriptions of modifier and requirement types, of existing
--- modifiers and of requirement sets are written in tools/reference_texts/ and filled in with
+-- modifiers and of requirement sets are written in data/reference_texts/ and filled in with
 -- the game's names. Argument columns arg1..arg8 of texing and tiaojian hold the argument
 -- names that the game's own rows of that type pass, most used first, from arg1 on without
 -- gaps ('' marks an unused slot); only names the editor knows are listed.
