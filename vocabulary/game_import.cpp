@@ -14,6 +14,7 @@
 #include <unordered_set>
 
 #include "store/registry_table.h"
+#include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 #include "vocabulary/reference.h"
 
@@ -23,6 +24,10 @@ namespace {
 // Tables that seed a type registry keep room for the user's own types (the registry holds the
 // rows plus 1000); zongtexing gives its first groups this many rows.
 constexpr std::size_t kRegistryRows = 600;
+// An import fills a registry table up to this many rows, leaving the rest of kRegistryLimit to
+// the project's own types.
+constexpr std::size_t kImportedRegistryRows = 700;
+static_assert(kImportedRegistryRows < kRegistryLimit);
 
 // What the import reads of the game: a database without one of these is not the game's.
 struct NeededTable {
@@ -93,8 +98,8 @@ bool NeedsTable(std::string_view name) {
 }
 
 // SQL text keeps only what the import reads: rows of other tables are left out before SQLite
-// parses them, which halves the time of a whole gameplay database. A trigger's body is kept
-// whole, whatever it inserts into.
+// parses them, which halves the time of a whole gameplay database. Triggers go too: the rows are
+// read, never changed, and the game's call functions of its own.
 std::string KeepNeededStatements(std::string_view sql) {
     std::string kept;
     kept.reserve(sql.size() / 2);
@@ -104,22 +109,29 @@ std::string KeepNeededStatements(std::string_view sql) {
         std::string_view statement = sql.substr(start, end - start);
         start = end;
         std::size_t lead = 0;
-        while (lead < statement.size() && std::isspace(static_cast<unsigned char>(statement[lead])))
-            ++lead;
+        for (;;) {
+            while (lead < statement.size() &&
+                   std::isspace(static_cast<unsigned char>(statement[lead])))
+                ++lead;
+            if (statement.substr(lead).starts_with("--")) {
+                lead = statement.find('\n', lead);
+                if (lead == std::string_view::npos) lead = statement.size();
+                continue;
+            }
+            break;
+        }
         std::string head;
         for (std::size_t i = lead; i < statement.size() && head.size() < 40; ++i)
             head += static_cast<char>(std::toupper(static_cast<unsigned char>(statement[i])));
         if (inTrigger) {
-            std::string rest(statement.substr(lead));
-            for (char& c : rest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            if (rest.starts_with("END")) inTrigger = false;
-            kept += statement;
+            if (head.starts_with("END")) inTrigger = false;
             return;
         }
         if (head.starts_with("CREATE TRIGGER") || head.starts_with("CREATE TEMP TRIGGER")) {
-            inTrigger = statement.find("BEGIN") != std::string_view::npos ||
-                        statement.find("begin") != std::string_view::npos;
-            kept += statement;
+            std::string upper(statement);
+            for (char& c : upper)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            inTrigger = upper.find("BEGIN") != std::string::npos;
             return;
         }
         if (head.starts_with("INSERT INTO")) {
@@ -1348,7 +1360,7 @@ bool KeepRows(ReferenceDatabase& keep, Table& table, std::size_t& appended,
             }
             continue;
         }
-        if (!catalogue && kept.size() + added.size() >= std::max(kept.size(), kRegistryRows)) {
+        if (!catalogue && kept.size() + added.size() >= kImportedRegistryRows) {
             ++left;
             continue;
         }
@@ -1357,8 +1369,9 @@ bool KeepRows(ReferenceDatabase& keep, Table& table, std::size_t& appended,
         added.push_back(std::move(values));
     }
     if (left)
-        warnings.push_back(table.name + ": " + std::to_string(left) +
-                           " 行未导入，为工程自己的类型留出位置");
+        warnings.push_back(table.name + ": " + std::to_string(left) + " 行未导入：表已有 " +
+                           std::to_string(kImportedRegistryRows) +
+                           " 行，其余位置留给工程自己的类型");
     std::vector<std::string> locs;
     for (const Row& row : kept) locs.push_back(row[2]);
     for (const Row& row : added) locs.push_back(row[2]);

@@ -391,6 +391,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
         if (!rules) return nullptr;
         return std::make_shared<const vela::GameRules>(std::move(*rules));
     });
+    dlg.UseReferenceTexts(&vela::LoadBundledReferenceTexts);
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
     app.setMessages(messages.get());
