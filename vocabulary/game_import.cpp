@@ -852,7 +852,7 @@ std::vector<std::pair<std::string, std::string>> Importer::SimpleTable(
 }
 
 // Per type, the argument names its rows pass, most used first (ties: first seen first): the
-// names the editor knows since its first release, then the others it knows.
+// names of the editor's first release before the others, so that a slot that had a name keeps it.
 std::unordered_map<std::string, std::vector<std::string>> Importer::ArgumentNamesOf(
     const std::string& sql) {
     struct Count {
@@ -879,12 +879,16 @@ std::unordered_map<std::string, std::vector<std::string>> Importer::ArgumentName
             return a.second.first < b.second.first;
         });
         std::vector<std::string>& list = result[kind];
-        for (const auto& entry : names) {
-            const std::string& name = entry.first;
-            int index = 0;
-            for (int k = 1; k < ArgumentNames.size() && !index; ++k)
-                if (ArgumentNames.At(k) == name) index = k;
-            if (index > 0 && list.size() < 8) list.push_back(name);
+        for (const bool firstRelease : {true, false}) {
+            for (const auto& entry : names) {
+                const std::string& name = entry.first;
+                int index = 0;
+                for (int k = 1; k < ArgumentNames.size() && !index; ++k)
+                    if (ArgumentNames.At(k) == name) index = k;
+                if (index > 0 && (index <= kFirstReleaseArgumentCount) == firstRelease &&
+                    list.size() < std::size(kArgumentColumns))
+                    list.push_back(name);
+            }
         }
     }
     return result;
@@ -1187,19 +1191,32 @@ bool Importer::Run(std::vector<Table>& tables, std::string& error) {
 
     Progress(40, "修改器类型与条件类型");
     {
-        const auto args = ArgumentNamesOf(
+        auto args = ArgumentNamesOf(
             "SELECT m.ModifierType, a.Name FROM ModifierArguments a JOIN Modifiers m ON "
             "m.ModifierId = a.ModifierId ORDER BY a.rowid");
+        // A type no modifier of the game uses takes the names passed to its effect's other types.
+        const auto byEffect = ArgumentNamesOf(
+            "SELECT d.EffectType, a.Name FROM ModifierArguments a JOIN Modifiers m ON "
+            "m.ModifierId = a.ModifierId JOIN DynamicModifiers d ON d.ModifierType = "
+            "m.ModifierType ORDER BY a.rowid");
+        std::unordered_set<std::string> used;
+        for (const Row& row : game_.Rows("SELECT DISTINCT ModifierType FROM Modifiers"))
+            used.insert(row[0]);
+        for (const Row& row : game_.Rows("SELECT ModifierType, EffectType FROM DynamicModifiers"))
+            if (!used.contains(row[0]))
+                if (const auto it = byEffect.find(row[1]); it != byEffect.end())
+                    args[row[0]] = it->second;
         std::vector<std::string> types;
         for (const Row& row :
              game_.Rows("SELECT ModifierType FROM DynamicModifiers ORDER BY rowid"))
             types.push_back(row[0]);
-        tables.push_back(Catalogue("texing",
-                                   "texing: every modifier type (DynamicModifiers), in the game's "
-                                   "order",
-                                   {"A type that none of the game's modifiers uses has no argument "
-                                    "names."},
-                                   CatalogueRows(types, args, modifierTypes_, "texing")));
+        tables.push_back(
+            Catalogue("texing",
+                      "texing: every modifier type (DynamicModifiers), in the game's "
+                      "order",
+                      {"A type has no argument names when the game's modifiers of it, or of its "
+                       "effect, pass none."},
+                      CatalogueRows(types, args, modifierTypes_, "texing")));
     }
     {
         const auto args = ArgumentNamesOf(
@@ -1398,8 +1415,9 @@ constexpr std::string_view kBundledHeader =
 -- Chinese name where it has one; descriptions of modifier and requirement types, of existing
 -- modifiers and of requirement sets are written in data/reference_texts/ and filled in with
 -- the game's names. Argument columns arg1..arg8 of texing and tiaojian hold the argument
--- names that the game's own rows of that type pass, most used first, from arg1 on without
--- gaps ('' marks an unused slot); only names the editor knows are listed.
+-- names that the game's own rows of that type pass (for a modifier type no modifier uses,
+-- those passed to its effect's other types), most used first, from arg1 on without gaps
+-- ('' marks an unused slot): the editor's first 88 names before its later ones.
 --
 -- ROW ORDER IS A CONTRACT.
 -- Projects store list positions, not identifiers, so once a project has been saved against

@@ -55,7 +55,8 @@ std::vector<ControlTemplate> Controls() {
         DropList(kModifierType, 64, 83, 398, 140)
             .Tip("修改器的类型，决定下方的参数。\n"
                  "写入 Modifiers 表的 ModifierType 列。\n"
-                 "列表：参考数据库中的修改器类型。"),
+                 "列表：参考数据库中的修改器类型；选中后下方没有参数框的，游戏中没有已知的参数"
+                 "（游戏的修改器用它时不传参数，或没有用它及同一效果的修改器）。"),
         PushButton(kConfirm, "确    定", 380, 194, 50, 14),
         PushButton(kReset, "重    置", 380, 220, 50, 14),
         GroupBox("附加选项", 7, 183, 337, 60),

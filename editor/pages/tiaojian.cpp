@@ -78,7 +78,8 @@ std::vector<ControlTemplate> Controls() {
             .From(FromCatalogue(CatalogueNamed("RequirementTypes")))
             .Tip("条件的类型，决定下方的参数。\n"
                  "写入 Requirements 表的 RequirementType 列。\n"
-                 "列表：参考数据库中的条件类型。"),
+                 "列表：参考数据库中的条件类型；选中后下方没有参数框的，游戏中没有已知的参数"
+                 "（游戏的条件用它时不传参数）。"),
         ListBox(kRequirements, 7, 150, 400, 93)
             .Named("条件列表")
             .Tip("条件集包含的条件，双击一行可载入修改。\n"
