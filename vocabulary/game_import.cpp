@@ -85,6 +85,41 @@ constexpr NeededTable kNeededTables[] = {
     {"RequirementSetRequirements", "RequirementSetId, RequirementId"},
 };
 
+// The tables whose rows the reference names, with their key: the texts of their Name tags are
+// the only ones read.
+constexpr std::pair<std::string_view, std::string_view> kNamedTables[] = {
+    {"Buildings", "BuildingType"},
+    {"Units", "UnitType"},
+    {"Technologies", "TechnologyType"},
+    {"Civics", "CivicType"},
+    {"Resources", "ResourceType"},
+    {"Districts", "DistrictType"},
+    {"Improvements", "ImprovementType"},
+    {"Features", "FeatureType"},
+    {"Terrains", "TerrainType"},
+    {"Yields", "YieldType"},
+    {"Eras", "EraType"},
+    {"GreatPersonClasses", "GreatPersonClassType"},
+    {"UnitPromotionClasses", "PromotionClassType"},
+    {"Policies", "PolicyType"},
+    {"Beliefs", "BeliefType"},
+    {"Governments", "GovernmentType"},
+    {"UnitPromotions", "UnitPromotionType"},
+    {"Civilizations", "CivilizationType"},
+    {"Leaders", "LeaderType"},
+    {"Traits", "TraitType"},
+    {"Agendas", "AgendaType"},
+    {"UnitAbilities", "UnitAbilityType"},
+};
+
+std::string NamesQuery() {
+    std::string sql;
+    for (const auto& [table, key] : kNamedTables)
+        sql +=
+            (sql.empty() ? "SELECT Name FROM " : " UNION SELECT Name FROM ") + std::string(table);
+    return sql;
+}
+
 bool NeedsTable(std::string_view name) {
     for (const NeededTable& table : kNeededTables) {
         if (name.size() != table.name.size()) continue;
@@ -97,10 +132,52 @@ bool NeedsTable(std::string_view name) {
     return false;
 }
 
+// A row of LocalizedText in SQL text, held back until the names it may give are known.
+struct HeldText {
+    std::string language, tag, statement;
+};
+
+// The first two values of "VALUES ('a', 'b', ...": false for any other form.
+bool FirstTwoLiterals(std::string_view text, std::string& first, std::string& second) {
+    std::size_t at = 0;
+    const auto skip = [&] {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    };
+    const auto literal = [&](std::string& out) {
+        skip();
+        if (at >= text.size() || text[at] != '\'') return false;
+        out.clear();
+        for (++at; at < text.size(); ++at) {
+            if (text[at] != '\'') {
+                out += text[at];
+            } else if (at + 1 < text.size() && text[at + 1] == '\'') {
+                out += '\'';
+                ++at;
+            } else {
+                ++at;
+                return true;
+            }
+        }
+        return false;
+    };
+    skip();
+    std::string keyword(text.substr(at, 6));
+    for (char& c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (keyword != "VALUES") return false;
+    at += 6;
+    skip();
+    if (at >= text.size() || text[at++] != '(') return false;
+    if (!literal(first)) return false;
+    skip();
+    if (at >= text.size() || text[at++] != ',') return false;
+    return literal(second);
+}
+
 // SQL text keeps only what the import reads: rows of other tables are left out before SQLite
 // parses them, which halves the time of a whole gameplay database. Triggers go too: the rows are
-// read, never changed, and the game's call functions of its own.
-std::string KeepNeededStatements(std::string_view sql) {
+// read, never changed, and the game's call functions of its own. Plain rows of LocalizedText go
+// to `texts`, when given: only a few of them name what the reference shows.
+std::string KeepNeededStatements(std::string_view sql, std::vector<HeldText>* texts = nullptr) {
     std::string kept;
     kept.reserve(sql.size() / 2);
     bool inTrigger = false;
@@ -151,6 +228,17 @@ std::string KeepNeededStatements(std::string_view sql) {
                     name += statement[at++];
             }
             if (!NeedsTable(name)) return;
+            std::string lower = name;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            HeldText held;
+            if (texts && lower == "localizedtext" &&
+                FirstTwoLiterals(statement.substr(std::min(statement.size(), at + name.size() + 2)),
+                                 held.language, held.tag)) {
+                held.statement = statement;
+                texts->push_back(std::move(held));
+                return;
+            }
         }
         kept += statement;
     };
@@ -342,15 +430,13 @@ class Importer {
         return it == names_.end() ? std::string_view{} : std::string_view(it->second);
     }
     void Warn(const std::string& message) {
-        if (std::find(warnings.begin(), warnings.end(), message) == warnings.end())
-            warnings.push_back(message);
+        if (warned_.insert(message).second) warnings.push_back(message);
     }
     // A fault that would put an identifier where a Chinese name belongs: fatal for the bundled
     // reference, a warning for a player's game.
     void Fault(const std::string& message) {
         if (options_.strict) {
-            if (std::find(errors_.begin(), errors_.end(), message) == errors_.end())
-                errors_.push_back(message);
+            if (warned_.insert(message).second) errors_.push_back(message);
         } else {
             Warn(message);
         }
@@ -393,6 +479,7 @@ class Importer {
     Game& game_;
     const ImportOptions& options_;
     std::vector<std::string> errors_;
+    std::unordered_set<std::string> warned_;
 
     TextTable modifierTypes_, requirementTypes_, values_, abilities_, ownerTexts_, modifiers_,
         boosts_;
@@ -473,36 +560,18 @@ std::string Importer::Text(const std::string& tag) const {
 }
 
 void Importer::LoadNames() {
-    for (const Row& row : game_.Rows(
-             "SELECT Language, Tag, Text FROM LocalizedText WHERE Language IN ('zh_Hans_CN', "
-             "'en_US') AND Text IS NOT NULL AND Text <> ''")) {
-        (row[0] == "zh_Hans_CN" ? zh_ : en_)[row[1]] = row[2];
+    // Only the texts of the names shown: a player's game has ten times as many of the others.
+    const std::string tags = NamesQuery();
+    for (const char* language : {"zh_Hans_CN", "en_US"}) {
+        auto& texts = std::string_view(language) == "zh_Hans_CN" ? zh_ : en_;
+        for (const Row& row : game_.Rows(
+                 "SELECT Tag, Text FROM LocalizedText WHERE Language = ? AND Text IS NOT NULL AND "
+                 "Text <> '' AND Tag IN (" +
+                     tags + ")",
+                 {language}))
+            texts[row[0]] = row[1];
     }
-    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
-        {"Buildings", "BuildingType"},
-        {"Units", "UnitType"},
-        {"Technologies", "TechnologyType"},
-        {"Civics", "CivicType"},
-        {"Resources", "ResourceType"},
-        {"Districts", "DistrictType"},
-        {"Improvements", "ImprovementType"},
-        {"Features", "FeatureType"},
-        {"Terrains", "TerrainType"},
-        {"Yields", "YieldType"},
-        {"Eras", "EraType"},
-        {"GreatPersonClasses", "GreatPersonClassType"},
-        {"UnitPromotionClasses", "PromotionClassType"},
-        {"Policies", "PolicyType"},
-        {"Beliefs", "BeliefType"},
-        {"Governments", "GovernmentType"},
-        {"UnitPromotions", "UnitPromotionType"},
-        {"Civilizations", "CivilizationType"},
-        {"Leaders", "LeaderType"},
-        {"Traits", "TraitType"},
-        {"Agendas", "AgendaType"},
-        {"UnitAbilities", "UnitAbilityType"},
-    };
-    for (const auto& [table, key] : kNamed) {
+    for (const auto& [table, key] : kNamedTables) {
         for (const Row& row : game_.Rows("SELECT " + std::string(key) + ", Name FROM " +
                                          std::string(table) + " ORDER BY rowid")) {
             std::string name = Text(row[1]);
@@ -987,10 +1056,9 @@ std::vector<Table::Line> Importer::ZongtexingLines() {
             leaderTraits.push_back(t);
         if (c == civ.end() && l == leader.end() && !agendas.contains(t)) otherTraits.push_back(t);
     }
-    const auto traitPlace = [&](const std::string& t) {
-        return static_cast<std::size_t>(std::find(traits.begin(), traits.end(), t) -
-                                        traits.begin());
-    };
+    std::unordered_map<std::string, std::size_t> traitPlaces;
+    for (std::size_t i = 0; i < traits.size(); ++i) traitPlaces.emplace(traits[i], i);
+    const auto traitPlace = [&](const std::string& t) { return traitPlaces.at(t); };
     std::stable_sort(civTraits.begin(), civTraits.end(), [&](const auto& a, const auto& b) {
         return std::pair(at(civOrder, civ[a]), traitPlace(a)) <
                std::pair(at(civOrder, civ[b]), traitPlace(b));
@@ -1223,8 +1291,9 @@ bool Importer::Run(std::vector<Table>& tables, std::string& error) {
             "SELECT r.RequirementType, a.Name FROM RequirementArguments a JOIN Requirements r ON "
             "r.RequirementId = a.RequirementId ORDER BY a.rowid");
         std::vector<std::string> types;
+        std::unordered_set<std::string> seen;
         for (const Row& row : game_.Rows("SELECT RequirementType FROM Requirements ORDER BY rowid"))
-            if (!Contains(types, row[0])) types.push_back(row[0]);
+            if (seen.insert(row[0]).second) types.push_back(row[0]);
         tables.push_back(Catalogue(
             "tiaojian",
             "tiaojian: every requirement type the game's requirements use, first use first", {},
@@ -1488,19 +1557,25 @@ std::unique_ptr<GameDatabases> GameDatabases::Open(const std::vector<std::filesy
     }
     std::unique_ptr<GameDatabases> game(new GameDatabases(db, description));
     int attached = 0;
+    std::vector<HeldText> held;
     for (const std::filesystem::path& file : files) {
         const std::string name = file.string();
         if (file.extension() == ".sql") {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!in && !in.eof()) {
+            // Read whole in one piece: the game's text runs to megabytes.
+            std::ifstream in(file, std::ios::binary | std::ios::ate);
+            std::string text;
+            if (in) {
+                text.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+                in.seekg(0);
+                in.read(text.data(), static_cast<std::streamsize>(text.size()));
+            }
+            if (!in) {
                 error = "无法读取 " + name;
                 return nullptr;
             }
             sqlite3_set_authorizer(db, RefuseOtherFiles, nullptr);
             char* message = nullptr;
-            const std::string sql = KeepNeededStatements(text.str());
+            const std::string sql = KeepNeededStatements(text, &held);
             const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
             sqlite3_set_authorizer(db, nullptr, nullptr);
             if (rc != SQLITE_OK) {
@@ -1524,6 +1599,35 @@ std::unique_ptr<GameDatabases> GameDatabases::Open(const std::vector<std::filesy
         }
         if (rc != SQLITE_OK) {
             error = name + " 不是可读的数据库：" + (message ? message : sqlite3_errmsg(db));
+            sqlite3_free(message);
+            return nullptr;
+        }
+    }
+    if (!held.empty()) {
+        // The texts of the names shown, in the two languages read; all of them when the names
+        // cannot be asked for (the check below then says what is missing).
+        std::unordered_set<std::string> tags;
+        sqlite3_stmt* names = nullptr;
+        if (sqlite3_prepare_v2(db, NamesQuery().c_str(), -1, &names, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(names) == SQLITE_ROW)
+                if (const auto* tag = sqlite3_column_text(names, 0))
+                    tags.insert(reinterpret_cast<const char*>(tag));
+        }
+        const bool all = !names;
+        sqlite3_finalize(names);
+        std::string sql = "BEGIN;";
+        for (const HeldText& text : held)
+            if (all || ((text.language == "zh_Hans_CN" || text.language == "en_US") &&
+                        tags.contains(text.tag)))
+                sql += text.statement;
+        sql += "COMMIT;";
+        sqlite3_set_authorizer(db, RefuseOtherFiles, nullptr);
+        char* message = nullptr;
+        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        sqlite3_set_authorizer(db, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            error = description + " 的 LocalizedText 已损坏：" +
+                    (message ? message : sqlite3_errmsg(db));
             sqlite3_free(message);
             return nullptr;
         }
