@@ -171,8 +171,12 @@ std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
     if (!path.empty()) return vela::SqliteReference::Open(std::filesystem::path(path), error);
     std::error_code ignored;
     if (const std::filesystem::path imported = vela::ImportedReferencePath(projectPath);
-        std::filesystem::exists(imported, ignored))
-        return vela::SqliteReference::Open(imported, error);
+        std::filesystem::exists(imported, ignored)) {
+        auto reference = vela::SqliteReference::Open(imported, error);
+        if (!reference)
+            error += "\n（这是导入的游戏数据：重新导入，或删除此文件改用程序自带的参考数据库。）";
+        return reference;
+    }
     const QResource bundled(QString::fromLatin1(kBundledReference));
     if (!bundled.isValid() || bundled.compressionAlgorithm() != QResource::NoCompression) {
         error = std::string(kBundledDescription) + ": missing from the program";
