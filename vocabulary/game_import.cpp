@@ -500,6 +500,7 @@ class Importer {
         std::string kind, ownerSet, subjectSet;
     };
     std::unordered_map<std::string, ModifierInfo> modifierInfo_;
+    std::unordered_map<std::string, const std::vector<std::string>*> alike_;
     std::unordered_map<std::string, Arguments> modifierArgs_;
     std::vector<std::string> argumentOrder_;  // modifiers in their first appearance among arguments
     int depth_ = 0;
@@ -610,6 +611,20 @@ void Importer::LoadRequirements() {
 }
 
 void Importer::LoadModifiers() {
+    // A type without texts of its own (an expansion's) reads as the first type that does the same
+    // to the same objects: the same effect over the same collection.
+    if (!options_.strict) {
+        std::map<std::pair<std::string, std::string>, const std::vector<std::string>*> first;
+        const std::vector<Row> types = game_.Rows(
+            "SELECT ModifierType, CollectionType, EffectType FROM DynamicModifiers ORDER BY rowid");
+        for (const Row& row : types)
+            if (const auto* texts = modifierTypes_.Find(row[0]); texts && !(*texts)[0].empty())
+                first.emplace(std::pair(row[1], row[2]), texts);
+        for (const Row& row : types)
+            if (!modifierTypes_.Find(row[0]))
+                if (const auto it = first.find(std::pair(row[1], row[2])); it != first.end())
+                    alike_.emplace(row[0], it->second);
+    }
     for (const Row& row : game_.Rows("SELECT ModifierId, ModifierType, OwnerRequirementSetId, "
                                      "SubjectRequirementSetId FROM Modifiers"))
         modifierInfo_[row[0]] = {row[1], row[2], row[3]};
@@ -814,7 +829,8 @@ std::string Importer::Effect(const std::string& mid) {
     const std::vector<std::string>* texts = modifierTypes_.Find(kind);
     if (!texts) {
         Fault("no text for modifier type " + kind + " in modifier_types.tsv");
-        return kind;
+        const auto alike = alike_.find(kind);
+        return alike == alike_.end() ? kind : (*alike->second)[0];
     }
     if ((*texts)[1].empty()) {
         Warn("no template for modifier type " + kind + " (used by " + mid + ")");
@@ -973,7 +989,9 @@ std::vector<Row> Importer::CatalogueRows(
         if (!text || (*text)[0].empty()) {
             Fault(std::string(table) + ": no Chinese description for " + type +
                   " in data/reference_texts");
-            locs.emplace_back(type, type);
+            const auto alike = &texts == &modifierTypes_ ? alike_.find(type) : alike_.end();
+            locs.emplace_back(
+                type, alike == alike_.end() ? type : (*alike->second)[0] + "（" + type + "）");
         } else {
             locs.emplace_back(type, (*text)[0]);
         }
