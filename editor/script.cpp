@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "editor/veladlg.h"
 #include "platform/messages.h"
@@ -171,6 +173,16 @@ class Runner {
                 throw ScriptFailure{"line " + std::to_string(line) +
                                     " out of range for the problems"};
             dlg_.OnProblemActivated(line);
+            return;
+        }
+        // "导入游戏数据…" with the paths the user picked, separated by spaces.
+        if (command == "import") {
+            std::vector<std::filesystem::path> sources;
+            for (auto [path, more] = SplitWord(rest); !path.empty();
+                 std::tie(path, more) = SplitWord(more))
+                sources.emplace_back(path);
+            if (sources.empty()) throw ScriptFailure{"import needs a path"};
+            dlg_.ImportGame(sources);
             return;
         }
         // The window's close box, and the keys the window itself answers.

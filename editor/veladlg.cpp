@@ -4,6 +4,7 @@
 #include <exception>
 #include <new>
 
+#include "editor/game_import_command.h"
 #include "editor/kinds.h"
 #include "generator/package.h"
 #include "generator/record_codec.h"
@@ -689,6 +690,59 @@ void CVelaDlg::KeepIdentity() {
         return;
     }
     identityText_ = std::move(text);
+}
+
+bool CVelaDlg::ImportGame(const std::vector<std::filesystem::path>& sources,
+                          std::function<void(int percent, std::string_view step)> progress) {
+    if (!session_ || !project()) return false;
+    if (ShownPageModified() &&
+        !messages_.Ask(kAppCaption, "当前页有未保存的修改，导入游戏数据后将丢失，确定继续吗？")) {
+        lastAction_ = "未导入游戏数据";
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        messages_.Show(kAppCaption,
+                       WithCause("导入游戏数据失败，工程仍使用原来的参考数据库。", why));
+        lastAction_ = "导入游戏数据失败";
+        return false;
+    };
+    ReferenceTexts texts;
+    std::string error;
+    if (!loadTexts_) return fail("程序中没有参考数据的文字表");
+    if (!loadTexts_(texts, error)) return fail(error);
+    // The rows the project may refer to now keep their places: those of the reference in use.
+    const std::unique_ptr<ReferenceDatabase> keep =
+        openReference_ ? openReference_(error) : nullptr;
+    if (!keep) return fail(error);
+    GameImportRequest request{.sources = sources,
+                              .output = ImportedReferencePath(projectPath_),
+                              .keep = keep.get(),
+                              .progress = std::move(progress)};
+    auto fresh = std::make_unique<Registries>();
+    ImportResult result;
+    if (!RunGameImport(request, texts, result, error, fresh.get())) return fail(error);
+    const std::filesystem::path output = request.output;
+    openReference_ = [output](std::string& why) -> std::unique_ptr<ReferenceDatabase> {
+        return SqliteReference::Open(output, why);
+    };
+    // The project is read again against the new registries, as at a start.
+    KeepIdentity();
+    session_->Close();
+    registries_ = std::move(*fresh);
+    ResetPages();
+    session_ = std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_,
+                                                projectPath_, &PayloadProblem);
+    if (const int code = session_->Open(); code != 0) {
+        Finish(code);
+        return false;
+    }
+    ++edits_;
+    SetCommandButtons();
+    lastAction_ = "已导入游戏数据：原有的行保持原位，追加 " + std::to_string(result.appended) +
+                  " 行（" + output.filename().string() + "）";
+    if (!result.warnings.empty())
+        lastAction_ += "，" + std::to_string(result.warnings.size()) + " 条提示";
+    return true;
 }
 
 void CVelaDlg::CloseProject() {

@@ -16,6 +16,7 @@
 #include "generator/package.h"
 #include "store/session.h"
 #include "store/window.h"
+#include "vocabulary/game_import.h"
 #include "vocabulary/reference.h"
 
 namespace vela {
@@ -31,6 +32,8 @@ enum MainButton : int {
     kButtonNewProject = 1025,
     // Ours, beside 生  成: what the game would refuse in the package, before it is written.
     kButtonCheck = 1200,
+    // Ours, a command of the window's menu: "导入游戏数据…".
+    kCommandImportGame = 1201,
 };
 
 // Controls of the main window (dialog 102).
@@ -45,6 +48,7 @@ enum MainControl : int {
 
 inline constexpr std::string_view kWindowCaption = "Vela DLC制作工具 V1.0.0.1";
 inline constexpr std::string_view kAboutMenuText = "关于 Vela DLC制作工具(&A)...";
+inline constexpr std::string_view kImportGameMenuText = "导入游戏数据(&I)…";
 
 // What only the widgets can do: show one page and hide the others.
 class PageHost {
@@ -79,6 +83,9 @@ struct StatusLine {
 };
 
 using ReferenceOpener = std::function<std::unique_ptr<ReferenceDatabase>(std::string& error)>;
+
+// Reads the hand-written texts the import of the game's databases fills in; false with the reason.
+using ReferenceTextsLoader = std::function<bool(ReferenceTexts& texts, std::string& error)>;
 
 // Reads the game's rules for the check; null with the reason when they cannot be read.
 using RulesLoader = std::function<std::shared_ptr<const GameRules>(std::string& error)>;
@@ -131,6 +138,8 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void AttachProblemsView(ProblemsView& view) { problemsView_ = &view; }
     // Where the check's rules come from; read at the first check, not at the start.
     void UseRules(RulesLoader load) { loadRules_ = std::move(load); }
+    // Where the import's hand-written texts come from.
+    void UseReferenceTexts(ReferenceTextsLoader load) { loadTexts_ = std::move(load); }
     Page& page(int index) { return *pages_[static_cast<std::size_t>(index)]; }
     // One page per kind, in tab order.
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -152,6 +161,13 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     // "撤销删除" (Ctrl+Z): puts the last deleted record back, while nothing has changed since.
     void OnUndoRemove();
     bool CanUndoRemove();
+    // "导入游戏数据…": the game's databases at `sources` (its cache folder, its two files, or SQL
+    // text) imported after the rows of the reference in use, written beside the project
+    // (ImportedReferencePath) and read at once: the project is opened again on it, the page shown
+    // reset. It asks first when the page shown has unsaved changes. On failure it says why and
+    // the project keeps its reference. True when the import is in use.
+    bool ImportGame(const std::vector<std::filesystem::path>& sources,
+                    std::function<void(int percent, std::string_view step)> progress = {});
     // Keeps the identity fields beside the project file when they differ from what it holds.
     void KeepIdentity();
     // A file or folder dropped on the window: its whole path goes into the mod root field.
@@ -234,6 +250,7 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     bool identityRestored_ = false;
     ProblemsView* problemsView_ = nullptr;
     RulesLoader loadRules_;
+    ReferenceTextsLoader loadTexts_;
     std::shared_ptr<const GameRules> rules_;
     std::vector<CheckedProblem> problems_;
     // Changes of the project, counted so that a problem list older than the last one is known.

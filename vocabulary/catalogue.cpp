@@ -105,6 +105,34 @@ constexpr std::string_view kPromotionClasses[] = {
 };
 constexpr int kPromotionClassEntries[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 12};
 
+// Lists of the game's own values for the arguments its later rows pass.
+constexpr std::string_view kBeliefYields[] = {"每座城市", "每个区域", "每座外国城市", "每名信徒",
+                                              "每名外国信徒"};
+constexpr std::string_view kBeliefYieldsValues[] = {
+    "BELIEF_YIELD_PER_CITY", "BELIEF_YIELD_PER_DISTRICT", "BELIEF_YIELD_PER_FOREIGN_CITY",
+    "BELIEF_YIELD_PER_FOLLOWER", "BELIEF_YIELD_PER_FOREIGN_FOLLOWER"};
+constexpr std::string_view kRelicSources[] = {"部落村庄", "宗教单位"};
+constexpr std::string_view kRelicSourcesValues[] = {"RELIC_SOURCE_TRIBAL_VILLAGE",
+                                                    "RELIC_SOURCE_RELIGIOUS_UNIT"};
+constexpr std::string_view kFormations[] = {"军团", "军队"};
+constexpr std::string_view kFormationsValues[] = {"CORPS_MILITARY_FORMATION",
+                                                  "ARMY_MILITARY_FORMATION"};
+constexpr std::string_view kCivLevels[] = {"主要文明", "城邦"};
+constexpr std::string_view kCivLevelsValues[] = {"CIVILIZATION_LEVEL_FULL_CIV",
+                                                 "CIVILIZATION_LEVEL_CITY_STATE"};
+constexpr std::string_view kDifficulties[] = {"移民", "酋长", "军阀", "王子",
+                                              "国王", "皇帝", "不朽", "天神"};
+constexpr std::string_view kDifficultiesValues[] = {
+    "DIFFICULTY_SETTLER", "DIFFICULTY_CHIEFTAIN", "DIFFICULTY_WARLORD",  "DIFFICULTY_PRINCE",
+    "DIFFICULTY_KING",    "DIFFICULTY_EMPEROR",   "DIFFICULTY_IMMORTAL", "DIFFICULTY_DEITY"};
+constexpr std::string_view kCombatTypes[] = {"远程战斗", "近战战斗"};
+constexpr std::string_view kCombatTypesValues[] = {"COMBAT_RANGED", "COMBAT_MELEE"};
+constexpr std::string_view kVictories[] = {"征服胜利", "文化胜利", "默认胜利",
+                                           "宗教胜利", "分数胜利", "科技胜利"};
+constexpr std::string_view kVictoriesValues[] = {"VICTORY_CONQUEST", "VICTORY_CULTURE",
+                                                 "VICTORY_DEFAULT",  "VICTORY_RELIGIOUS",
+                                                 "VICTORY_SCORE",    "VICTORY_TECHNOLOGY"};
+
 Argument Free(std::string_view label) {
     return {.label = label};
 }
@@ -131,10 +159,10 @@ Argument Registry(std::string_view label, RegistryId registry) {
     return {.label = label, .rule = Rule::Registry, .registry = registry};
 }
 
-using ArgumentTable = std::array<Argument, 89>;  // by argument index; entry 0 unused
+using ArgumentTable = std::vector<Argument>;  // by argument index; entry 0 unused
 
 ArgumentTable BuildArguments() {
-    ArgumentTable table{};
+    ArgumentTable table(static_cast<std::size_t>(ArgumentNames.size()));
     auto set = [&table](std::string_view name, Argument argument) {
         table[static_cast<std::size_t>(ArgumentIndexOf(name))] = argument;
     };
@@ -233,6 +261,140 @@ ArgumentTable BuildArguments() {
     set("TechnologyType", Registry("科技类型：", RegistryNamed("Technology")));
     set("TechType", Registry("科技类型：", RegistryNamed("Technology")));
     set("UnitType", Registry("单位类型：", RegistryNamed("Unit")));
+
+    set("StatementKey", Free("台词键："));
+    set("IntoleranceMultiplier", Free("不容倍数："));
+    set("SameEraIntoleranceFlatBonus", Free("同代不容："));
+    set("InitialValue", Free("初始值："));
+    set("IncrementValue", Free("递增值："));
+    set("SimpleModifierDescription", Free("说明文字："));
+    set("HiddenAgenda", YesNo("隐藏议程："));
+    set("TileImprovementHighThreshold", Free("改良上限："));
+    set("TileImprovementLowThreshold", Free("改良下限："));
+    set("PlotFeatureRemovalValue", Free("移除地貌值："));
+    set("NationalParkConstructionValue", Free("国家公园值："));
+    set("TileImprovementPreferenceValue", Free("改良偏好值："));
+    set("MaxDiploModifierMagnitude", Free("外交上限："));
+    set("HighScoreThreshold", Free("高分阈值："));
+    set("LowScoreThreshold", Free("低分阈值："));
+    set("PlotFeatureRemovedValue", Free("地貌移除值："));
+    set("ForestPlacedValue", Free("植树值："));
+    set("HighThreshold", Free("上阈值："));
+    set("LowThreshold", Free("下阈值："));
+    set("ScoreAllowancePerEra", Free("每时代允许："));
+    set("ReductionTurns", Free("衰减回合："));
+    set("ReductionValue", Free("衰减值："));
+    set("MessageThrottle", Free("消息间隔："));
+    set("MaxValue", Free("最大值："));
+    set("IncrementTurns", Free("递增回合："));
+    set("AvoidedWarPenalty", Free("避战惩罚："));
+    set("AvoidedWarPenaltyTurnsToRampUp", Free("避战累积回合："));
+    set("PaidForPeacePenalty", Free("求和惩罚："));
+    set("PaidForPeacePenaltyTurnsToFadeOut", Free("求和消退回合："));
+    set("IsWonder", YesNo("是否奇观："));
+    set("StartEra", Table("起始时代：", EraTypes));
+    set("EndEra", Table("结束时代：", EraTypes));
+    set("GreatPersonClassType", Table("伟人类型：", GreatPersonClasses));
+    set("Type", Free("类型："));
+    set("BeliefYieldType", Choice("信仰产出：", kBeliefYields, kBeliefYieldsValues, 0));
+    set("PerXItems", Free("每X项："));
+    set("DistanceChange", Free("距离变化："));
+    set("SpreadMultiplier", Free("传播倍数："));
+    set("EnhancingTechType", Registry("加强科技：", RegistryNamed("Technology")));
+    set("TechEnabledSpreadMultiplier", Free("科技传播倍数："));
+    set("Modifier", Free("调整值："));
+    set("MinimumEra", Table("最早时代：", EraTypes));
+    set("GoodyHutImprovementType",
+        Table("部落村庄：", ImprovementTypes, kImprovements, kImprovementEntries));
+    set("RelicSource", Choice("遗物来源：", kRelicSources, kRelicSourcesValues, 0));
+    set("Scale", YesNo("按比例："));
+    set("Increment", Free("增量："));
+    set("Interval", Free("间隔："));
+    set("MilitaryFormationType", Choice("编队类型：", kFormations, kFormationsValues, 0));
+    set("Experience", Free("经验值："));
+    set("UniqueOverride", YesNo("特色替换："));
+    set("PromotionClass",
+        Table("晋升类别：", PromotionClasses, kPromotionClasses, kPromotionClassEntries));
+    set("KeepOverflow", YesNo("保留溢出："));
+    set("NewOwner", Free("新拥有者："));
+    set("YieldTypeToMirror", Table("镜像产出：", YieldTypes));
+    set("YieldTypeToGrant", Table("给予产出：", YieldTypes));
+    set("ModifierPerTransgression", Free("每次违背："));
+    set("DiplomacyKey", Free("外交键："));
+    set("Accumulates", YesNo("是否累积："));
+    set("ModifierPerKeptPromise", Free("每次守诺："));
+    set("OnlyOwnersCity", YesNo("仅本方城市："));
+    set("TradeValuePerModifierPoint", Free("交易价值："));
+    set("DifficultyOffset", Free("难度偏移："));
+    set("EffectType", Free("效果类型："));
+    set("MaxEffectMagnitude", Free("效果上限："));
+    set("AmountPerIncident", Free("每次数值："));
+    set("Improvement", Table("改良设施：", ImprovementTypes, kImprovements, kImprovementEntries));
+    set("ApplyImmediately", YesNo("立即生效："));
+    set("TechCivicsPerYield", Free("每产出科市："));
+    set("AllowUniqueOverride", YesNo("允许特色："));
+    set("Adopt", YesNo("是否采用："));
+    set("Value", Free("值："));
+    set("YieldToGrant", Table("给予产出：", YieldTypes));
+    set("YieldToBaseOn", Table("依据产出：", YieldTypes));
+    set("Enter", YesNo("允许进入："));
+    set("NoSpread", YesNo("不传播："));
+    set("Disable", YesNo("是否禁用："));
+    set("CanSee", YesNo("能够看见："));
+    set("UseAdvancedPillaging", YesNo("高级掠夺："));
+    set("LandVictorySpread", YesNo("陆战传播："));
+    set("Offensive", YesNo("是否进攻："));
+    set("WarType", Free("战争类型："));
+    set("WhileMet", YesNo("相遇期间："));
+    set("TurnsAgo", Free("回合数："));
+    set("FoundingDelay", Free("建城延迟："));
+    set("GreatPersonRatio", Free("伟人比例："));
+    set("MinimumDelta", Free("最小差值："));
+    set("YieldRatio", Free("产出比例："));
+    set("NoUpperBound", YesNo("无上限："));
+    set("LowerBound", Free("下限："));
+    set("UpperBound", Free("上限："));
+    set("NoLowerBound", YesNo("无下限："));
+    set("ExplorationRatio", Free("探索比例："));
+    set("ClearedCampValue", Free("清营值："));
+    set("IgnoredCampValue", Free("忽略营地值："));
+    set("CampToCityDistance", Free("营地距离："));
+    set("TotalScoreThreshold", Free("总分阈值："));
+    set("BelowThreshold", YesNo("低于阈值："));
+    set("HappinessRatio", Free("宜居比例："));
+    set("PopulationRatio", Free("人口比例："));
+    set("StrengthRatio", Free("战力比例："));
+    set("UsedNukeValue", Free("使用核弹值："));
+    set("BuiltNukeValue", Free("建造核弹值："));
+    set("TechCivicDifferential", Free("科市差值："));
+    set("WonderRatio", Free("奇观比例："));
+    set("AgreementValue", Free("协议值："));
+    set("PercentCompeting", Free("竞争比例："));
+    set("MustBeFunctioning", YesNo("须正常运转："));
+    set("FriendlyCity", YesNo("友方城市："));
+    set("ResourceClassType", Table("资源类别：", ResourceClasses));
+    set("MinRange", Free("最小范围："));
+    set("MaxRange", Free("最大范围："));
+    set("MinimumAppeal", Free("最低魅力："));
+    set("TerrainClass", Free("地形类别："));
+    set("RequirementSetId", Registry("条件集：", RegistryNamed("RequirementSet")));
+    set("OpponentCivLevel", Choice("对手级别：", kCivLevels, kCivLevelsValues, 0));
+    set("Handicap", Choice("难度：", kDifficulties, kDifficultiesValues, 0));
+    set("ExcludeEmergencies", YesNo("排除紧急："));
+    set("GracePeriod", Free("宽限期："));
+    set("Min Turns", Free("最少回合："));
+    set("MinimumTokens", Free("最少使者："));
+    set("BeliefType", Free("信仰类型："));
+    set("CollectionType", Free("集合类型："));
+    set("Count", Free("数量："));
+    set("Water", YesNo("水域："));
+    set("TransferType", Free("转移方式："));
+    set("LayerIndex", Free("层级："));
+    set("IncludeCenter", YesNo("包括中心："));
+    set("CombatType", Choice("战斗类型：", kCombatTypes, kCombatTypesValues, 0));
+    set("MinimumAmount", Free("最小数量："));
+    set("VictoryType", Choice("胜利类型：", kVictories, kVictoriesValues, 0));
+    set("ProjectType", Free("项目类型："));
     return table;
 }
 

@@ -1,6 +1,6 @@
-// The modifier and requirement catalogue: for each of the 88 argument names that a modifier or
-// requirement type may take, the label of its parameter slot, the lines its combo box offers and
-// how the user's choice turns into the value written under the argument's name. The trait and
+// The modifier and requirement catalogue: for each argument name that a modifier or requirement
+// type may take (ArgumentNames), the label of its parameter slot, the lines its combo box offers
+// and how the user's choice turns into the value written under the argument's name. The trait and
 // requirement-set pages lay out and read their eight parameter slots through it, with the
 // passes over the slots (PrepareParameter, ParameterValue, EndParameters).
 #pragma once
@@ -38,11 +38,11 @@ inline constexpr std::string_view kOptionalLine = "以下参数为可选参数�
 // The first line of every slot after the marker: the slot gives no value.
 inline constexpr std::string_view kNoneLine = "无";
 
-// The argument index of `name` (its position in ArgumentNames, compared whole): 1 to 88; 0 for
+// The argument index of `name` (its position in ArgumentNames, compared whole): 1 and up; 0 for
 // an empty name; kOptionalMarker for any other name.
 int ArgumentIndexOf(std::string_view name);
 
-// The label of argument `index`'s slot; empty outside 1 to 88.
+// The label of argument `index`'s slot; empty outside ArgumentNames.
 std::string_view ArgumentLabel(int index);
 
 // The lines of argument `index` that are fixed (none for a free value or a registry list).

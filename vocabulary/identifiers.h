@@ -51,18 +51,20 @@ extern const IdentifierTable TerrainTypes;  // 17 entries
 extern const IdentifierTable FeatureTypes;  // 21 entries
 // FeatureTypes 0 to 17 are the base release's; the last three come with later content.
 inline constexpr int kBaseFeatureCount = 18;
-extern const IdentifierTable EthnicityTypes;            // 5 entries
-extern const IdentifierTable ImprovementTypes;          // 25 entries
-extern const IdentifierTable PromotionClasses;          // 15 entries
-extern const IdentifierTable UnitClassTags;             // 49 entries
-extern const IdentifierTable GreatPersonClasses;        // 9 entries
-extern const IdentifierTable GreatWorkObjectTypes;      // 7 entries
-extern const IdentifierTable GreatWorkSlotTypes;        // 7 entries
-extern const IdentifierTable GovernmentSlotTypes;       // 4 entries
-extern const IdentifierTable GovernmentBonusTypes;      // 10 entries
-extern const IdentifierTable BeliefClasses;             // 5 entries
-extern const IdentifierTable ReligionIconCodes;         // 25 entries
-extern const IdentifierTable ArgumentNames;             // 89 entries
+extern const IdentifierTable EthnicityTypes;        // 5 entries
+extern const IdentifierTable ImprovementTypes;      // 25 entries
+extern const IdentifierTable PromotionClasses;      // 15 entries
+extern const IdentifierTable UnitClassTags;         // 49 entries
+extern const IdentifierTable GreatPersonClasses;    // 9 entries
+extern const IdentifierTable GreatWorkObjectTypes;  // 7 entries
+extern const IdentifierTable GreatWorkSlotTypes;    // 7 entries
+extern const IdentifierTable GovernmentSlotTypes;   // 4 entries
+extern const IdentifierTable GovernmentBonusTypes;  // 10 entries
+extern const IdentifierTable BeliefClasses;         // 5 entries
+extern const IdentifierTable ReligionIconCodes;     // 25 entries
+extern const IdentifierTable ArgumentNames;         // 220 entries
+// ArgumentNames 1 to 88 are those of the first release; the game's other names follow.
+inline constexpr int kFirstReleaseArgumentCount = 88;
 extern const IdentifierTable PlunderTypes;              // 6 entries
 extern const IdentifierTable DomainTypes;               // 4 entries
 extern const IdentifierTable DistrictCostProgressions;  // 3 entries

@@ -25,7 +25,9 @@
 #include <thread>
 
 #include "editor/check.h"
+#include "editor/game_import_command.h"
 #include "editor/qt/bundled_rules.h"
+#include "editor/qt/bundled_texts.h"
 #include "editor/qt/qt_message_sink.h"
 #include "editor/qt/vela_window.h"
 #include "editor/script.h"
@@ -37,6 +39,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "用法 / usage: vela [--reference PATH] [--script FILE | --check] [FOLDER]\n"
+    "              vela --import-game PATH [--import-game PATH] [-o OUT] [FOLDER]\n"
     "\n"
     "编辑文件夹 FOLDER（默认为当前文件夹）中的模组工程 vela.dat。\n"
     "Edits the mod project vela.dat in FOLDER (default: the current folder).\n"
@@ -52,6 +55,20 @@ constexpr std::string_view kUsage =
     "                    退出码：0 没有错误，1 有错误，2 无法检查\n"
     "                    check the package vela.dat makes, without a display, one line per\n"
     "                    problem; exit 0: no error, 1: errors, 2: the check cannot run\n"
+    "  --import-game PATH\n"
+    "                    导入玩家自己游戏的数据库作为本工程的参考数据库：PATH 为游戏的缓存文件夹\n"
+    "                    （DebugGameplay.sqlite 与 DebugLocalization.sqlite）、这两个文件（各给\n"
+    "                    一次），或 SQL 文本（gameplay.sql 与 localization.sql 所在的文件夹）。\n"
+    "                    原参考数据库的行保持原位，游戏的其余行追加在后；结果写入 vela.dat 旁的\n"
+    "                    vela.dat.reference.sql，此后启动本工程时使用（--reference 优先）\n"
+    "                    import the player's own game as this project's reference database:\n"
+    "                    PATH is the game's cache folder, its two files (one option each), or\n"
+    "                    SQL text; the rows of the reference used so far keep their places and\n"
+    "                    the game's other rows follow; written to vela.dat.reference.sql beside\n"
+    "                    the project, which later starts of it read (--reference still wins)\n"
+    "  -o, --output OUT  导入结果写入 OUT（不被记住）/ write the import to OUT (not remembered)\n"
+    "  --bundled         生成程序自带的参考数据库（只取游戏的行，缺中文即失败）\n"
+    "                    make the bundled reference: the game's rows alone, strictly named\n"
     "  --help            显示本说明 / show this text\n";
 
 constexpr std::string_view kNoDisplay =
@@ -70,6 +87,9 @@ constexpr int kFontPoints = 9;
 constexpr int kUsageError = 2;
 
 struct Options {
+    std::vector<std::string> importGame;
+    std::string output;
+    bool bundled = false;
     std::string reference;
     std::string script;
     std::string folder;
@@ -93,6 +113,15 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             options.check = true;
             continue;
         }
+        if (arg == "--bundled") {
+            options.bundled = true;
+            continue;
+        }
+        if (name == "--import-game") {
+            options.importGame.emplace_back();
+            value = &options.importGame.back();
+        }
+        if (name == "--output" || name == "-o") value = &options.output;
         if (name == "--reference") value = &options.reference;
         if (name == "--script") value = &options.script;
         if (!arg.empty() && arg[0] != '-') {
@@ -124,12 +153,30 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         error = "--check and --script cannot go together";
         return false;
     }
+    if (!options.importGame.empty() && (options.check || !options.script.empty())) {
+        error = "--import-game goes with neither --check nor --script";
+        return false;
+    }
+    if (options.importGame.empty() && (options.bundled || !options.output.empty())) {
+        error = "--output and --bundled go with --import-game only";
+        return false;
+    }
     return true;
 }
 
+// The reference named, else the one an import made for the project, else the bundled one.
 std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
+                                                       const std::filesystem::path& projectPath,
                                                        std::string& error) {
     if (!path.empty()) return vela::SqliteReference::Open(std::filesystem::path(path), error);
+    std::error_code ignored;
+    if (const std::filesystem::path imported = vela::ImportedReferencePath(projectPath);
+        std::filesystem::exists(imported, ignored)) {
+        auto reference = vela::SqliteReference::Open(imported, error);
+        if (!reference)
+            error += "\n（这是导入的游戏数据：重新导入，或删除此文件改用程序自带的参考数据库。）";
+        return reference;
+    }
     const QResource bundled(QString::fromLatin1(kBundledReference));
     if (!bundled.isValid() || bundled.compressionAlgorithm() != QResource::NoCompression) {
         error = std::string(kBundledDescription) + ": missing from the program";
@@ -138,6 +185,42 @@ std::unique_ptr<vela::ReferenceDatabase> OpenReference(const std::string& path,
     return vela::SqliteReference::FromImage(
         std::span(bundled.data(), static_cast<std::size_t>(bundled.size())), error,
         kBundledDescription);
+}
+
+// vela --import-game: the import written beside the project (or to --output), its steps and
+// warnings on stderr. 0 when written, 1 when not (the file there before stays as it was).
+int ImportGame(const Options& options, const std::filesystem::path& projectPath) {
+    vela::ReferenceTexts texts;
+    std::string error;
+    if (!vela::LoadBundledReferenceTexts(texts, error)) {
+        std::cerr << "vela: " << error << "\n";
+        return 1;
+    }
+    vela::GameImportRequest request;
+    for (const std::string& source : options.importGame) request.sources.emplace_back(source);
+    request.output = options.output.empty() ? vela::ImportedReferencePath(projectPath)
+                                            : std::filesystem::path(options.output);
+    std::unique_ptr<vela::ReferenceDatabase> keep;
+    if (!options.bundled) {
+        keep = OpenReference(options.reference, projectPath, error);
+        if (!keep) {
+            std::cerr << "vela: " << error << "\n";
+            return 1;
+        }
+        request.keep = keep.get();
+    }
+    request.progress = [](int percent, std::string_view step) {
+        std::cerr << "导入 " << percent << "%  " << step << "\n";
+    };
+    vela::ImportResult result;
+    if (!vela::RunGameImport(request, texts, result, error)) {
+        std::cerr << "vela: " << error << "\n";
+        return 1;
+    }
+    for (const std::string& warning : result.warnings) std::cerr << "警告：" << warning << "\n";
+    std::cout << "已导入游戏数据：追加 " << result.appended << " 行，写入 "
+              << request.output.string() << "\n";
+    return 0;
 }
 
 // Whether Qt will find a display. Qt ends the process with a bare abort when it finds none, so
@@ -246,12 +329,14 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
         // Neither Qt's application nor a display: the resources are read as plain data.
         std::string why;
         const std::unique_ptr<vela::ReferenceDatabase> reference =
-            OpenReference(options.reference, why);
+            OpenReference(options.reference, projectPath, why);
         std::string rulesWhy;
         const std::optional<vela::GameRules> rules = vela::LoadBundledGameRules(rulesWhy);
         return vela::RunProjectCheck(projectPath, reference.get(), rules, rules ? why : rulesWhy,
                                      std::cout, std::cerr);
     }
+
+    if (!options.importGame.empty()) return ImportGame(options, projectPath);
 
     std::ifstream script;
     const bool scripted = !options.script.empty();
@@ -272,8 +357,9 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
     }
 
     // The reference needs neither Qt nor the window: it is read while the window system starts.
-    vela::ReferenceOpener openReference = [reference = options.reference](std::string& why) {
-        return OpenReference(reference, why);
+    vela::ReferenceOpener openReference = [reference = options.reference,
+                                           projectPath](std::string& why) {
+        return OpenReference(reference, projectPath, why);
     };
     std::future<vela::ReferenceRead> readAhead = vela::ReadReferenceAhead(openReference);
 
@@ -309,6 +395,7 @@ int RunProgram(int argc, char** argv, bool quitWhenShown) {
         if (!rules) return nullptr;
         return std::make_shared<const vela::GameRules>(std::move(*rules));
     });
+    dlg.UseReferenceTexts(&vela::LoadBundledReferenceTexts);
     window = std::make_unique<vela::VelaWindow>(dlg);
     if (boxes) boxes->setOwner(window.get());
     app.setMessages(messages.get());

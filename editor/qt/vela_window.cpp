@@ -5,11 +5,13 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -193,6 +195,35 @@ void VelaWindow::ShowAbout() {
     ShowMessageBox(this, ToQString(kAboutCaption), ToQString(kWindowCaption));
 }
 
+void VelaWindow::ImportGame() {
+    // The game's cache holds both databases: either of them stands for its folder.
+    const QStringList picked = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("导入游戏数据：选择游戏缓存中的两个数据库，或 SQL 文本"), QString(),
+        QStringLiteral("游戏数据库 (DebugGameplay.sqlite DebugLocalization.sqlite *.sqlite *.db "
+                       "*.sql);;所有文件 (*)"));
+    if (picked.isEmpty()) return;
+    std::vector<std::filesystem::path> sources;
+    for (const QString& file : picked) sources.emplace_back(ToUtf8(file));
+    if (sources.size() == 1) {
+        const std::string name = sources.front().filename().string();
+        if (name == "DebugGameplay.sqlite" || name == "DebugLocalization.sqlite" ||
+            name == "gameplay.sql" || name == "localization.sql")
+            sources.front() = sources.front().parent_path();
+    }
+    QProgressDialog progress(QStringLiteral("正在导入游戏数据…"), QString(), 0, 100, this);
+    progress.setWindowTitle(ToQString(kAppCaption));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    dlg_.ImportGame(sources, [&progress](int percent, std::string_view step) {
+        progress.setLabelText(QStringLiteral("正在导入游戏数据：") + ToQString(step));
+        progress.setValue(percent);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    progress.reset();
+    AfterAction();
+}
+
 void VelaWindow::UndoRemove() {
     dlg_.OnUndoRemove();
     AfterAction();
@@ -233,9 +264,12 @@ void VelaWindow::contextMenuEvent(QContextMenuEvent* event) {
     QAction* undo = menu.addAction(QStringLiteral("撤销删除"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setEnabled(dlg_.CanUndoRemove());
+    QAction* import = menu.addAction(ToQString(kImportGameMenuText));
+    import->setEnabled(dlg_.session() != nullptr);
     QAction* about = menu.addAction(ToQString(kAboutMenuText));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == about) ShowAbout();
+    if (chosen == import) ImportGame();
     if (chosen == undo) UndoRemove();
 }
 

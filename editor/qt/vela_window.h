@@ -38,6 +38,8 @@ class VelaWindow : public TemplateWidget, public PageHost, public ProblemsView {
     // A size that shows every page at least at its template size, within the screen.
     QSize InitialSize() const;
     void ShowAbout();
+    // "导入游戏数据…": the files picked, imported with a progress bar.
+    void ImportGame();
     // "撤销删除": the last deleted record back in its place.
     void UndoRemove();
     // Brings the status bar in line with the program: position, last command, unsaved changes.

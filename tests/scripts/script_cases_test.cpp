@@ -175,6 +175,42 @@ TEST(ProgramTest, BundledReferenceIsTheGames) {
               "1025 text=\"无\" sel=0 items=81 checked=0 enabled=1 visible=1\n");
 }
 
+// An import is remembered beside vela.dat: later starts read it unless --reference names another;
+// a failed import leaves it as it was.
+TEST(ProgramTest, AnImportedReferenceIsUsedAtTheNextStart) {
+    TempDir temp;
+    const fs::path script = temp / "lists.vela";
+    std::ofstream(script) << "print 1013\n";
+    const fs::path work = temp / "work";
+    fs::create_directory(work);
+    const fs::path source(VELA_SOURCE_DIR);
+    const fs::path databases = source / "../shared/gamedata/databases";
+    const fs::path imported = work / "vela.dat.reference.sql";
+    if (fs::exists(databases / "gameplay.sql")) {
+        const struct Run run =
+            RunProgram(VELA_BINARY, work,
+                       {"--import-game", databases.string(), "--import-game",
+                        (fs::path(VELA_TEST_DATA) / "game_import/expansion.sql").string()});
+        EXPECT_EQ(run.status, 0) << run.out;
+    } else {
+        std::ofstream(imported)
+            << ReadText(source / "data/reference.sql")
+            << "INSERT INTO tech (ID, type, loc) VALUES (69, 'TECH_VELA_SKY_LANTERNS', '天灯');\n";
+    }
+    const std::string kept = ReadText(imported);
+    const std::string withTheExpansion =
+        "1013 text=\"无\" sel=0 items=70 checked=0 enabled=1 visible=1\n";
+    EXPECT_EQ(RunProgram(VELA_BINARY, work, {"--script", script.string()}).out, withTheExpansion);
+    const struct Run named = RunProgram(
+        VELA_BINARY, work,
+        {"--reference", (source / "data/reference.sql").string(), "--script", script.string()});
+    EXPECT_EQ(named.out, "1013 text=\"无\" sel=0 items=69 checked=0 enabled=1 visible=1\n");
+    const struct Run failed =
+        RunProgram(VELA_BINARY, work, {"--import-game", (temp / "nowhere").string()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(ReadText(imported), kept);
+}
+
 // "vela FOLDER" works on the vela.dat of FOLDER, wherever it is started from.
 TEST(ProgramTest, AProjectFolderOnTheCommandLine) {
     TempDir temp;

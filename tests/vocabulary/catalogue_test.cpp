@@ -9,7 +9,7 @@ namespace vela {
 namespace {
 
 TEST(CatalogueTest, EveryArgumentNameHasItsOwnIndexAndLabel) {
-    for (int i = 1; i <= 88; ++i) {
+    for (int i = 1; i < ArgumentNames.size(); ++i) {
         const std::string_view name = *ArgumentNames.At(i);
         EXPECT_EQ(ArgumentIndexOf(name), i) << name;
         const std::string_view label = ArgumentLabel(i);
@@ -23,7 +23,10 @@ TEST(CatalogueTest, EveryArgumentNameHasItsOwnIndexAndLabel) {
     for (std::string_view other : {"amount", "Amount ", "OneOfTheFollowing"})
         EXPECT_EQ(ArgumentIndexOf(other), kOptionalMarker) << other;
     EXPECT_EQ(ArgumentLabel(0), "");
-    EXPECT_EQ(ArgumentLabel(89), "");
+    EXPECT_EQ(ArgumentLabel(ArgumentNames.size()), "");
+    // The names the game passes beyond those of the first release follow them.
+    EXPECT_EQ(ArgumentIndexOf("GreatPersonClassType"), 121);
+    EXPECT_EQ(ArgumentIndexOf("Min Turns"), 207);
 }
 
 TEST(CatalogueTest, LinesOfEachKindOfList) {
@@ -52,6 +55,13 @@ TEST(CatalogueTest, LinesOfEachKindOfList) {
         {"YieldType", 6, "食物", "信仰"},
         {"BuildingType", 3, "building名1", "building名3"},
         {"ModifierId", 3, "zongtexing名1", "zongtexing名3"},
+        {"MinimumDelta", 0, "", ""},
+        {"HiddenAgenda", 2, "是", "否"},
+        {"Handicap", 8, "移民", "天神"},
+        {"GreatPersonClassType", 9, "大预言家", "大音乐家"},
+        {"PromotionClass", 12, "近战单位", "航空母舰"},
+        {"ResourceClassType", 5, "任意资源", "文物"},
+        {"RequirementSetId", 3, "zongtiaojian名1", "zongtiaojian名3"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> lines = ArgumentLines(ArgumentIndexOf(c.name), registries);
@@ -115,6 +125,13 @@ TEST(CatalogueTest, ValuesByRule) {
         {"UnitType", 3, "", ""},
         {"UnitType", -1, "", ""},
         {"UnitType", -1, "UNIT_MINE", "UNIT_MINE"},
+        // The names the game passes beyond the first release's, one of each kind.
+        {"MinimumDelta", -1, "5", "5"},
+        {"IsWonder", 0, "是", "true"},
+        {"Handicap", 7, "", "DIFFICULTY_DEITY"},
+        {"GreatPersonClassType", 3, "", "GREAT_PERSON_CLASS_SCIENTIST"},
+        {"GoodyHutImprovementType", 8, "", "IMPROVEMENT_GOODY_HUT"},
+        {"RequirementSetId", 1, "", "ZONGTIAOJIAN_2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ArgumentValue(ArgumentIndexOf(c.name), c.position, c.text, registries), c.value)

@@ -14,7 +14,7 @@ TEST(IdentifiersTest, TablesHaveTheirFixedSizes) {
         {&EthnicityTypes, 5},     {&ImprovementTypes, 25},   {&PromotionClasses, 15},
         {&UnitClassTags, 49},     {&GreatPersonClasses, 9},  {&GreatWorkObjectTypes, 7},
         {&GreatWorkSlotTypes, 7}, {&GovernmentSlotTypes, 4}, {&GovernmentBonusTypes, 10},
-        {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 89},
+        {&BeliefClasses, 5},      {&ReligionIconCodes, 25},  {&ArgumentNames, 220},
         {&PlunderTypes, 6},       {&DomainTypes, 4},         {&DistrictCostProgressions, 3},
         {&AdjacencySources, 11},  {&TourismSources, 4},      {&ResourceClasses, 5},
     };
@@ -65,6 +65,8 @@ TEST(IdentifiersTest, PositionsNameTheirIdentifiers) {
         {ArgumentNames, 1, "AbilityType", ""},
         {ArgumentNames, 79, "OperationType", ""},
         {ArgumentNames, 88, "YieldChange", ""},
+        {ArgumentNames, 89, "StatementKey", ""},
+        {ArgumentNames, 219, "ProjectType", ""},
         {PlunderTypes, 0, "NO_PLUNDER", "无"},
         {PlunderTypes, 5, "PLUNDER_HEAL", "治疗"},
         {DomainTypes, 3, "DOMAIN_AIR", "空中"},
