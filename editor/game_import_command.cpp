@@ -1,10 +1,5 @@
 #include "editor/game_import_command.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "platform/file.h"
 #include "platform/file_ops.h"
 #include "store/type_registry.h"
@@ -16,30 +11,6 @@ std::filesystem::path ImportedReferencePath(const std::filesystem::path& project
     std::filesystem::path path = ProjectFile::RealPath(projectPath);
     path += ".reference.sql";
     return path;
-}
-
-bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& reason) {
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = fileops::CreateUnique(temporary);
-    if (fd < 0) {
-        reason = fileops::SystemReason(errno);
-        return false;
-    }
-    // A temporary file is private; the result is as readable as any file the user makes.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(fd, 0666 & ~mask);
-    const bool written = fileops::WriteAll(fd, text) && fileops::Sync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (written && fileops::Rename(temporary, path)) {
-        (void)fileops::SyncFolder(folder);
-        return true;
-    }
-    reason = fileops::SystemReason(written ? errno : error);
-    (void)fileops::Remove(temporary);
-    return false;
 }
 
 bool RunGameImport(const GameImportRequest& request, const ReferenceTexts& texts,
@@ -65,7 +36,7 @@ bool RunGameImport(const GameImportRequest& request, const ReferenceTexts& texts
         error = "导入的游戏数据无法用作参考数据库：" + why;
         return false;
     }
-    if (!ReplaceFile(request.output, result.sql, why)) {
+    if (!fileops::ReplaceFile(request.output, result.sql, why)) {
         error = "无法写入 " + request.output.string() + "：" + why;
         return false;
     }

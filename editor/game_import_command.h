@@ -33,7 +33,4 @@ struct GameImportRequest {
 bool RunGameImport(const GameImportRequest& request, const ReferenceTexts& texts,
                    ImportResult& result, std::string& error, Registries* registries = nullptr);
 
-// Writes `text` to a new file beside `path` and renames it over `path`.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& reason);
-
 }  // namespace vela

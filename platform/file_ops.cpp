@@ -180,4 +180,28 @@ std::string SystemReason(int error) {
     return chinese ? std::string(chinese) + "（" + system + "）" : system;
 }
 
+bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& reason) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = fileops::CreateUnique(temporary);
+    if (fd < 0) {
+        reason = fileops::SystemReason(errno);
+        return false;
+    }
+    // A temporary file is private; the result is as readable as any file the user makes.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(fd, 0666 & ~mask);
+    const bool written = fileops::WriteAll(fd, text) && fileops::Sync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (written && fileops::Rename(temporary, path)) {
+        (void)fileops::SyncFolder(folder);
+        return true;
+    }
+    reason = fileops::SystemReason(written ? errno : error);
+    (void)fileops::Remove(temporary);
+    return false;
+}
+
 }  // namespace vela::fileops

@@ -33,4 +33,8 @@ int CreateUnique(std::string& pattern);
 // system's own words after them.
 std::string SystemReason(int error);
 
+// Replaces the file at `path` with `text` whole or not at all: written to a new file beside it,
+// synced and renamed over it. On failure `reason` says why and the file is as it was.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view text, std::string& reason);
+
 }  // namespace vela::fileops

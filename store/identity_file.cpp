@@ -1,9 +1,6 @@
 #include "store/identity_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -122,27 +119,7 @@ std::string IdentityText(const IdentityValues& values) {
 
 bool WriteIdentity(const std::filesystem::path& path, const IdentityValues& values,
                    std::string& reason) {
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    const int fd = fileops::CreateUnique(temporary);
-    if (fd < 0) {
-        reason = fileops::SystemReason(errno);
-        return false;
-    }
-    // A temporary file is private; the identity is as readable as any file the user makes.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    (void)::fchmod(fd, 0666 & ~mask);
-    const bool written = fileops::WriteAll(fd, IdentityText(values)) && fileops::Sync(fd);
-    const int error = errno;
-    ::close(fd);
-    if (written && fileops::Rename(temporary, path)) {
-        (void)fileops::SyncFolder(folder);
-        return true;
-    }
-    reason = fileops::SystemReason(written ? errno : error);
-    (void)fileops::Remove(temporary);
-    return false;
+    return fileops::ReplaceFile(path, IdentityText(values), reason);
 }
 
 }  // namespace vela
