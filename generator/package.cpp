@@ -422,7 +422,8 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
     return package;
 }
 
-GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity) {
+GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity,
+                            Durability durability) {
     GenerateResult result = package.result;
     if (result.code != GenerateResult::Written) return result;
     const PackageTexts& texts = package.texts;
@@ -480,15 +481,16 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
     if (!texts.colours.empty())
         files.push_back({dataFolder / (name + "_Colors.xml"), texts.colours});
     CommitFailure failure;
-    if (!CommitPackageFiles(modFolder, files, failure)) {
+    if (!CommitPackageFiles(modFolder, files, failure, durability)) {
         result.code = GenerateResult::Failed;
         result.message = CommitFailureText(failure);
     }
     return result;
 }
 
-GenerateResult Generate(const CProject& project, const ModIdentity& identity) {
-    return WritePackage(ComposePackage(project, identity), identity);
+GenerateResult Generate(const CProject& project, const ModIdentity& identity,
+                        Durability durability) {
+    return WritePackage(ComposePackage(project, identity), identity, durability);
 }
 
 std::string RecoverPackage(const ModIdentity& identity) {
