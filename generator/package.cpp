@@ -442,9 +442,6 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
     texts.gameData = GameDataText(buffers);
     texts.config = ConfigText(buffers);
     if (colours) texts.colours = ColoursText(buffers);
-    // Every text went through XmlEscape; this keeps a file well-formed should one ever not.
-    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config, &texts.colours})
-        ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
     return package;

@@ -56,22 +56,33 @@ void SectionBuffers::KeepUniqueText(std::size_t start) {
 
 namespace {
 
-// Eight bytes a step; the rows of one package need no more than a spread of the bits, and a
-// collision costs only a comparison.
+// Sixteen bytes a step in two independent lanes; the rows of one package need no more than a
+// spread of the bits, and a collision costs only a comparison.
 std::uint64_t RowHash(std::string_view bytes) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = bytes.size() * kMultiplier;
+    constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15ull;
+    constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Full;
+    const auto word = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + at, 8);
+        return w;
+    };
+    std::uint64_t a = bytes.size() * kOdd1;
+    std::uint64_t b = ~a;
     std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        h = std::rotl((h ^ word) * kMultiplier, 29);
+    for (; at + 16 <= bytes.size(); at += 16) {
+        a = std::rotl((a ^ word(at)) * kOdd1, 29);
+        b = std::rotl((b ^ word(at + 8)) * kOdd2, 31);
+    }
+    if (at + 8 <= bytes.size()) {
+        a = std::rotl((a ^ word(at)) * kOdd1, 29);
+        at += 8;
     }
     if (at < bytes.size()) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data() + at, bytes.size() - at);
-        h = std::rotl((h ^ word) * kMultiplier, 29);
+        std::uint64_t last = 0;
+        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+        b = std::rotl((b ^ last) * kOdd2, 31);
     }
+    std::uint64_t h = a ^ std::rotl(b, 17);
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ull;
     h ^= h >> 32;
@@ -266,6 +277,10 @@ std::size_t FirstNonXmlChar(std::string_view text) {
 
 }  // namespace
 
+bool HoldsOnlyXmlChars(std::string_view text) {
+    return FirstNonXmlChar(text) == text.size();
+}
+
 void ReplaceNonXmlChars(std::string& text) {
     std::size_t i = FirstNonXmlChar(text);
     if (i == text.size()) return;
@@ -287,16 +302,14 @@ void AppendFilled(std::string& out, std::string_view tpl,
                   std::initializer_list<std::string_view> args) {
     auto next = args.begin();
     std::size_t start = 0;
-    for (std::size_t at; (at = tpl.find('%', start)) != std::string_view::npos;) {
-        if (at + 1 < tpl.size() && (tpl[at + 1] == 's' || tpl[at + 1] == 'd') &&
-            next != args.end()) {
-            out.append(tpl, start, at - start);
-            out.append(*next++);
-            start = at + 2;
-        } else {
-            out.append(tpl, start, at + 1 - start);
-            start = at + 1;
-        }
+    // Templates are short: a plain loop finds their places sooner than a library search.
+    for (std::size_t at = 0; at + 1 < tpl.size(); ++at) {
+        if (tpl[at] != '%' || (tpl[at + 1] != 's' && tpl[at + 1] != 'd') || next == args.end())
+            continue;
+        out.append(tpl, start, at - start);
+        out.append(*next++);
+        start = at + 2;
+        ++at;
     }
     out.append(tpl, start);
 }

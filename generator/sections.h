@@ -276,6 +276,8 @@ std::size_t XmlCharLength(std::string_view text, std::size_t at);
 
 // Replaces what XmlEscape replaces with "?", escaping nothing; unchanged when there is nothing.
 void ReplaceNonXmlChars(std::string& text);
+// Whether ReplaceNonXmlChars would leave the text unchanged.
+bool HoldsOnlyXmlChars(std::string_view text);
 
 // Fills a row template: each "%s" or "%d" takes the next argument, in order. Only the template is
 // scanned, so arguments are copied as they stand.
