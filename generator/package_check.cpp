@@ -427,7 +427,7 @@ class FileCheck {
     std::vector<PackageProblem> Check() {
         if (!read_) return std::move(problems_);
         statements_.reserve(raw_.size());
-        for (const RawStatement& raw : raw_) Insert(raw);
+        for (current_ = 0; current_ < raw_.size(); ++current_) Insert(raw_[current_]);
         for (const Statement& statement : statements_) CheckForeignKeys(statement);
         std::stable_sort(
             problems_.begin(), problems_.end(),
@@ -505,6 +505,13 @@ class FileCheck {
         CheckKeys(statement);
         if (statement.stored) CheckMeaning(statement);
         statements_.push_back(std::move(statement));
+    }
+
+    // The number of statements from `first` on that name the same table as it.
+    std::size_t RunOf(std::size_t first) const {
+        std::size_t end = first;
+        while (end < raw_.size() && raw_[end].table == raw_[first].table) ++end;
+        return end - first;
     }
 
     // The database other than this file's that has `table`; null when none has.
@@ -618,12 +625,18 @@ class FileCheck {
         const RuleTable& table = *statement.table;
         std::string& tuple = key_;
         if (!TupleOf(statement, columns, tuple)) return true;
+        const std::uint64_t hash = TupleSet::Hash(tuple);
         Added& seen = added_[{&table, &columns}];
+        // The statements of a table stand together: its set is made for all of them at once.
+        if (!seen.reserved) {
+            seen.tuples.reserve(RunOf(current_));
+            seen.reserved = true;
+        }
         int earlier = 0;
-        if (const std::size_t at = seen.tuples.IndexOf(tuple); at != TupleSet::npos)
+        if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
             earlier = seen.rows[at];
         const KeySet* base = table.FindKeySet(columns);
-        if (earlier || (base && base->tuples.count(tuple))) {
+        if (earlier || (base && base->tuples.count(tuple, hash))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
             const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
                                               : "与游戏已有的行重复";
@@ -639,7 +652,7 @@ class FileCheck {
                 return false;
             }
         }
-        if (!earlier && seen.tuples.insert(tuple).second) seen.rows.push_back(statement.row);
+        if (!earlier && seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
         return true;
     }
 
@@ -694,6 +707,9 @@ class FileCheck {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
             std::string tuple;
+            it->second.reserve(static_cast<std::size_t>(
+                std::count_if(statements_.begin(), statements_.end(),
+                              [&](const Statement& s) { return s.table == &parent; })));
             for (const Statement& statement : statements_)
                 if (statement.table == &parent && statement.stored &&
                     TupleOf(statement, columns, tuple))
@@ -711,9 +727,10 @@ class FileCheck {
             if (key.parentTable < 0) continue;
             const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
             const std::vector<int>& parentColumns = key.parentIndices;
+            const std::uint64_t hash = TupleSet::Hash(tuple);
             const KeySet* base = parent->FindKeySet(parentColumns);
-            if (base && base->tuples.count(tuple)) continue;
-            if (PackageTuples(*parent, parentColumns).count(tuple)) continue;
+            if (base && base->tuples.count(tuple, hash)) continue;
+            if (PackageTuples(*parent, parentColumns).count(tuple, hash)) continue;
             std::string parentNames;
             for (const std::string& name : key.parentColumns)
                 parentNames += (parentNames.empty() ? "" : ",") + name;
@@ -747,6 +764,7 @@ class FileCheck {
     struct Added {
         TupleSet tuples;
         std::vector<int> rows;
+        bool reserved = false;
     };
     std::map<std::pair<const RuleTable*, const std::vector<int>*>, Added> added_;
     std::unordered_map<std::pair<const RuleTable*, std::vector<int>>, TupleSet, KeyHash>
@@ -757,6 +775,7 @@ class FileCheck {
     std::vector<PackageProblem> problems_;
     std::string key_;  // reused, as most values are looked up and let go
     bool read_ = false;
+    std::size_t current_ = 0;  // the statement being inserted
     ValueSlots slots_;
     const RuleTable* cachedTable_ = nullptr;
     std::vector<std::pair<std::string_view, int>> cachedColumns_;
@@ -781,6 +800,7 @@ namespace {
 
 TupleSet TagsOf(const std::vector<RawStatement>& statements) {
     TupleSet tags;
+    tags.reserve(statements.size());
     for (const RawStatement& statement : statements) {
         if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
         std::optional<std::string_view> tag;

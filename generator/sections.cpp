@@ -1,8 +1,8 @@
 #include "generator/sections.h"
 
-#include <bit>
 #include <cstring>
 
+#include "platform/hash.h"
 #include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 
@@ -54,43 +54,6 @@ void SectionBuffers::KeepUniqueText(std::size_t start) {
     writtenTexts_.KeepUnique(localizedText, start);
 }
 
-namespace {
-
-// Sixteen bytes a step in two independent lanes; the rows of one package need no more than a
-// spread of the bits, and a collision costs only a comparison.
-std::uint64_t RowHash(std::string_view bytes) {
-    constexpr std::uint64_t kOdd1 = 0x9E3779B97F4A7C15ull;
-    constexpr std::uint64_t kOdd2 = 0xC2B2AE3D27D4EB4Full;
-    const auto word = [&](std::size_t at) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data() + at, 8);
-        return w;
-    };
-    std::uint64_t a = bytes.size() * kOdd1;
-    std::uint64_t b = ~a;
-    std::size_t at = 0;
-    for (; at + 16 <= bytes.size(); at += 16) {
-        a = std::rotl((a ^ word(at)) * kOdd1, 29);
-        b = std::rotl((b ^ word(at + 8)) * kOdd2, 31);
-    }
-    if (at + 8 <= bytes.size()) {
-        a = std::rotl((a ^ word(at)) * kOdd1, 29);
-        at += 8;
-    }
-    if (at < bytes.size()) {
-        std::uint64_t last = 0;
-        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
-        b = std::rotl((b ^ last) * kOdd2, 31);
-    }
-    std::uint64_t h = a ^ std::rotl(b, 17);
-    h ^= h >> 32;
-    h *= 0xD6E8FEB86659FD93ull;
-    h ^= h >> 32;
-    return h;
-}
-
-}  // namespace
-
 std::size_t RowIndex::Find(const std::string& table, std::string_view row,
                            std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
@@ -119,7 +82,7 @@ void RowIndex::AppendUnique(std::string& table, std::string_view row) {
     // An empty row adds nothing, repeated or not.
     if (row.empty()) return;
     if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    const std::uint64_t hash = RowHash(row);
+    const std::uint64_t hash = HashBytes(row);
     Slot& slot = slots_[Find(table, row, hash)];
     if (slot.length != 0) return;
     slot = {hash, table.size(), row.size()};
@@ -131,7 +94,7 @@ void RowIndex::KeepUnique(std::string& table, std::size_t start) {
     const std::string_view row = std::string_view(table).substr(start);
     if (row.empty()) return;
     if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
-    const std::uint64_t hash = RowHash(row);
+    const std::uint64_t hash = HashBytes(row);
     Slot& slot = slots_[Find(table, row, hash)];
     if (slot.length != 0) {
         table.resize(start);
