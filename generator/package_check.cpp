@@ -448,7 +448,12 @@ class FileCheck {
     }
 
     void Insert(const RawStatement& raw) {
-        const RuleTable* table = database_->FindTable(raw.table);
+        // A table's statements stand together: its name is looked up once for all of them.
+        if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
+            lookedUpName_ = raw.table;
+            lookedUp_ = database_->FindTable(raw.table);
+        }
+        const RuleTable* table = lookedUp_;
         if (!table) {
             std::string message = "游戏没有表 " + std::string(raw.table);
             if (const RuleDatabase* other = DatabaseWith(raw.table))
@@ -776,6 +781,8 @@ class FileCheck {
     std::string key_;  // reused, as most values are looked up and let go
     bool read_ = false;
     std::size_t current_ = 0;  // the statement being inserted
+    std::string_view lookedUpName_;
+    const RuleTable* lookedUp_ = nullptr;
     ValueSlots slots_;
     const RuleTable* cachedTable_ = nullptr;
     std::vector<std::pair<std::string_view, int>> cachedColumns_;

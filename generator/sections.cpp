@@ -57,56 +57,62 @@ void SectionBuffers::KeepUniqueText(std::size_t start) {
 std::size_t RowIndex::Find(const std::string& table, std::string_view row,
                            std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.length == 0) return i;
-        if (slot.hash == hash && slot.length == row.size() &&
-            std::memcmp(table.data() + slot.offset, row.data(), row.size()) == 0)
+    const std::uint64_t high = hash >> 32;
+    for (std::size_t i = high & mask;; i = (i + 1) & mask) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return i;
+        if (slot >> 32 != high) continue;
+        const Place& place = rows_[(slot & 0xFFFFFFFFu) - 1];
+        if (place.length == row.size() &&
+            std::memcmp(table.data() + place.offset, row.data(), row.size()) == 0)
             return i;
     }
 }
 
 void RowIndex::Grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    std::vector<std::uint64_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
     const std::size_t mask = slots_.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.length == 0) continue;
-        std::size_t i = slot.hash & mask;
-        while (slots_[i].length != 0) i = (i + 1) & mask;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0) continue;
+        std::size_t i = (slot >> 32) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
         slots_[i] = slot;
     }
+}
+
+void RowIndex::Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length) {
+    rows_.push_back({offset, length});
+    slots_[slot] = (hash >> 32 << 32) | rows_.size();
 }
 
 void RowIndex::AppendUnique(std::string& table, std::string_view row) {
     // An empty row adds nothing, repeated or not.
     if (row.empty()) return;
-    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
+    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
     const std::uint64_t hash = HashBytes(row);
-    Slot& slot = slots_[Find(table, row, hash)];
-    if (slot.length != 0) return;
-    slot = {hash, table.size(), row.size()};
-    ++used_;
+    const std::size_t slot = Find(table, row, hash);
+    if (slots_[slot] != 0) return;
+    Add(slot, hash, table.size(), row.size());
     table.append(row);
 }
 
 void RowIndex::KeepUnique(std::string& table, std::size_t start) {
     const std::string_view row = std::string_view(table).substr(start);
     if (row.empty()) return;
-    if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
+    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
     const std::uint64_t hash = HashBytes(row);
-    Slot& slot = slots_[Find(table, row, hash)];
-    if (slot.length != 0) {
+    const std::size_t slot = Find(table, row, hash);
+    if (slots_[slot] != 0) {
         table.resize(start);
         return;
     }
-    slot = {hash, start, row.size()};
-    ++used_;
+    Add(slot, hash, start, row.size());
 }
 
 void RowIndex::Clear() {
     slots_.clear();
-    used_ = 0;
+    rows_.clear();
 }
 
 namespace {
@@ -265,10 +271,9 @@ void AppendFilled(std::string& out, std::string_view tpl,
                   std::initializer_list<std::string_view> args) {
     auto next = args.begin();
     std::size_t start = 0;
-    // Templates are short: a plain loop finds their places sooner than a library search.
-    for (std::size_t at = 0; at + 1 < tpl.size(); ++at) {
-        if (tpl[at] != '%' || (tpl[at + 1] != 's' && tpl[at + 1] != 'd') || next == args.end())
-            continue;
+    for (std::size_t at = tpl.find('%'); at != std::string_view::npos && next != args.end();
+         at = tpl.find('%', at + 1)) {
+        if (at + 1 == tpl.size() || (tpl[at + 1] != 's' && tpl[at + 1] != 'd')) continue;
         out.append(tpl, start, at - start);
         out.append(*next++);
         start = at + 2;

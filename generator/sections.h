@@ -204,17 +204,21 @@ class RowIndex {
     void Clear();
 
   private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::size_t offset = 0;
-        std::size_t length = 0;  // 0: the slot is free
-    };
     // The slot of the row, or of the free slot where it belongs.
     std::size_t Find(const std::string& table, std::string_view row, std::uint64_t hash) const;
     void Grow();
+    // Indexes the row of `length` bytes at `offset` in the free slot `slot`.
+    void Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length);
 
-    std::vector<Slot> slots_;  // a power of two of them, at most three quarters used
-    std::size_t used_ = 0;
+    // Eight bytes a slot, so that the slots of a large table stay in the cache: the high half of
+    // the row's hash (whose low bits choose the slot) and the row's number plus one (0: free).
+    // Where a row lies is read only when the hashes agree.
+    std::vector<std::uint64_t> slots_;  // a power of two of them, at most half used
+    struct Place {
+        std::size_t offset;
+        std::size_t length;
+    };
+    std::vector<Place> rows_;
 };
 
 class SectionBuffers {
