@@ -1,7 +1,9 @@
 #include "generator/package_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -59,7 +61,7 @@ struct RawStatement {
     std::string_view table;
     std::string_view kind;
     int row = 0;
-    std::vector<Field> fields;
+    std::span<const Field> fields;  // kept by the reader
 };
 
 // Reads the data files the generator writes: a root element, table elements, statement
@@ -107,11 +109,21 @@ class DataFileReader {
 
   private:
     // The fields gather in one vector that keeps its room from statement to statement; each
-    // statement then takes a copy of exactly its size.
+    // statement's are then copied into blocks that never move, so that a statement costs no
+    // allocation of its own.
     bool ReadStatement(RawStatement& statement) {
         fields_.clear();
         bool read = ReadFields(statement.kind);
-        statement.fields.assign(fields_.begin(), fields_.end());
+        const std::size_t count = fields_.size();
+        if (kFieldBlock - usedInBlock_ < count || fieldBlocks_.empty()) {
+            fieldBlocks_.push_back(std::make_unique<Field[]>(std::max(count, kFieldBlock)));
+            usedInBlock_ = 0;
+        }
+        Field* into = fieldBlocks_.back().get() + usedInBlock_;
+        std::copy(fields_.begin(), fields_.end(), into);
+        statement.fields = std::span<const Field>(into, count);
+        // A block larger than the usual one is the statement's alone.
+        usedInBlock_ = count > kFieldBlock ? kFieldBlock : usedInBlock_ + count;
         return read;
     }
 
@@ -140,7 +152,13 @@ class DataFileReader {
 
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     static bool IsNameChar(char c) {
-        return !IsSpace(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'';
+        static constexpr std::array<bool, 256> kNameChars = [] {
+            std::array<bool, 256> chars{};
+            chars.fill(true);
+            for (unsigned char c : std::string_view(" \t\r\n/><=\"'")) chars[c] = false;
+            return chars;
+        }();
+        return kNameChars[static_cast<unsigned char>(c)];
     }
 
     void SkipSpace() {
@@ -282,6 +300,9 @@ class DataFileReader {
     std::string error_;
     std::deque<std::string> decoded_;
     std::vector<Field> fields_;
+    static constexpr std::size_t kFieldBlock = 4096;
+    std::vector<std::unique_ptr<Field[]>> fieldBlocks_;
+    std::size_t usedInBlock_ = 0;
 };
 
 enum class Kind { Insert, Replace, InsertOrIgnore, Other };
@@ -861,19 +882,19 @@ namespace {
 // The number of statements that begin in `text` between `from` and `to`: the generator starts
 // each at a line of its own, two tabs in, and escapes every "<" of a value.
 int StatementsIn(std::string_view text, std::size_t from, std::size_t to) {
-    int count = 0;
-    // Line by line: only a line's start can begin a statement.
-    std::size_t at = from;
-    if (at > 0 && text[at - 1] != '\n') {
-        at = text.find('\n', at);
-        if (at == std::string_view::npos) return 0;
-        ++at;
-    }
-    while (at + 3 < to) {
-        if (text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/') ++count;
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) break;
-        at = end + 1;
+    const auto begins = [&](std::size_t at) {
+        return at + 3 < to && text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/';
+    };
+    int count = from < to && (from == 0 || text[from - 1] == '\n') && begins(from) ? 1 : 0;
+    // Only a line's start can begin a statement: the next is found by its line break and tabs.
+    constexpr std::string_view kStart = "\n\t\t<";
+    for (std::size_t at = from; at < to;) {
+        const void* found = ::memmem(text.data() + at, to - at, kStart.data(), kStart.size());
+        if (!found) break;
+        const std::size_t line =
+            static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
+        if (begins(line)) ++count;
+        at = line;
     }
     return count;
 }
