@@ -2,8 +2,8 @@
 // the bundled reference database: the check may take at most twice the time of composing.
 #include <benchmark/benchmark.h>
 
+#include "bench/mixed_project.h"
 #include "editor/check.h"
-#include "editor/kinds.h"
 #include "generator/package.h"
 #include "generator/package_check.h"
 #include "platform/messages.h"
@@ -15,46 +15,10 @@ namespace {
 
 const std::filesystem::path kSource = VELA_SOURCE_DIR;
 
-struct MixedProject {
-    Registries registries;
-    RecordingMessageSink messages;
-    std::unique_ptr<CProject> project;
-    std::string error;
-};
-
-std::unique_ptr<MixedProject> MakeMixedProject() {
-    auto mixed = std::make_unique<MixedProject>();
-    auto db = SqliteReference::Open(kSource / "data/reference.sql", mixed->error);
-    if (!db || !LoadReference(*db, mixed->registries, mixed->error)) return mixed;
-    const char* kinds[] = {"建筑", "奇观",     "文明", "领袖", "科技市政",
-                           "单位", "政体政策", "信条", "条件", "特性"};
-    std::vector<RecordBlock> blocks;
-    for (int i = 0; i < 1000; ++i) {
-        const std::string_view caption = kinds[i % 10];
-        const KindSpec* spec = SpecOf(Kinds(), KindOf(caption));
-        const std::string n = std::to_string(i);
-        blocks.push_back(testing::MakeBlock(KindOf(caption), i, [&](PayloadWriter& w) {
-            if (spec->leadingFlag) w.PutInt(i % 20 < 10 ? 0 : 1);
-            w.PutString("Vela" + n);
-            w.PutString("名称" + n);
-            w.PutString("一段中文描述，说明这条记录的作用。");
-            if (caption == "建筑") {
-                w.PutTagged(0, 100 + i, 1);
-                w.PutTagged(1, i % 20, 0);
-                w.PutTagged(15, 2, 0);
-            }
-        }));
-    }
-    mixed->project = CProject::FromBytes(Kinds(), testing::FileOf(blocks), mixed->registries,
-                                         mixed->messages, nullptr);
-    if (!mixed->project) mixed->error = "the project does not load";
-    return mixed;
-}
-
 const ModIdentity kIdentity{"Bench", "作者", "描述", "/nonexistent", "名称"};
 
 void BM_ComposeMixed1000(benchmark::State& state) {
-    const auto mixed = MakeMixedProject();
+    const auto mixed = MakeMixedProject(1000);
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
     for (auto _ : state) {
         const ComposedPackage package = ComposePackage(*mixed->project, kIdentity);
@@ -76,7 +40,7 @@ std::optional<GameRules> BundledRules(benchmark::State& state) {
 // records give names and few fields, so the check also reports the numbers left empty. Each
 // problem is traced to its record and field, as the user sees it.
 void BM_CheckMixed1000(benchmark::State& state) {
-    const auto mixed = MakeMixedProject();
+    const auto mixed = MakeMixedProject(1000);
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
     const std::optional<GameRules> rules = BundledRules(state);
     if (!rules) return;
@@ -92,7 +56,7 @@ BENCHMARK(BM_CheckMixed1000)->Unit(benchmark::kMillisecond);
 
 // "检  查" as a whole: composing, the check and the warnings about the records themselves.
 void BM_CheckProjectMixed1000(benchmark::State& state) {
-    const auto mixed = MakeMixedProject();
+    const auto mixed = MakeMixedProject(1000);
     if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
     const std::optional<GameRules> rules = BundledRules(state);
     if (!rules) return;

@@ -1,5 +1,6 @@
 // Any bytes as a project file: loading, showing every record on its page, composing a package and
-// deleting every record must never read outside a block or crash.
+// deleting every record must never read outside a block or crash, and the package must hold only
+// characters XML allows.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -29,7 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i <= project->count() && editor.main.enabled(kButtonNext); ++i)
         editor.Click(kButtonNext);
 
-    ComposePackage(*project, {"Fuzz", "作者", "描述", folder.string(), "名称"});
+    const ComposedPackage package =
+        ComposePackage(*project, {"Fuzz", "作者", "描述", folder.string(), "名称"});
+    // Every text is escaped or checked once, where it enters a row; the files need no second pass.
+    const PackageTexts& texts = package.texts;
+    for (const std::string* text :
+         {&texts.modInfo, &texts.localisation, &texts.gameData, &texts.config, &texts.colours})
+        if (!HoldsOnlyXmlChars(*text)) __builtin_trap();
 
     // From the first record on: every delete moves the later records down.
     for (int i = 0; i <= project->count() && editor.main.enabled(kButtonPrevious); ++i)

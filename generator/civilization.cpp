@@ -72,24 +72,31 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
     rows.AddText("LOC_" + t + "_ADJECTIVE", chinese);
 
     // The page has no fields for citizens: placeholders made of the Chinese name and a number.
+    // A civilization writes some sixty such rows and texts; they are filled in place, the key
+    // and the text in two strings used again.
+    constexpr std::string_view kNumbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    std::string key;
+    std::string text;
     for (const CitizenRun& run : kCitizenRuns) {
-        for (int n = 1; n <= 10; ++n) {
-            const std::string key =
-                FillTemplate("LOC_CITIZEN_%s_%s_%d", {e, run.key, std::to_string(n)});
-            rows.AddUnique(
-                Section::CivilizationCitizenNames,
-                FillTemplate("\t\t<Row CivilizationType=\"%s\" CitizenName=\"%s\"%s/>\r\n",
-                             {t, key, run.attributes}));
-            rows.AddText(key, chinese + std::string(run.word) + std::to_string(n));
+        for (std::string_view number : kNumbers) {
+            key.clear();
+            AppendFilled(key, "LOC_CITIZEN_%s_%s_%d", {e, run.key, number});
+            rows.AddUniqueFilled(Section::CivilizationCitizenNames,
+                                 "\t\t<Row CivilizationType=\"%s\" CitizenName=\"%s\"%s/>\r\n",
+                                 {t, key, run.attributes});
+            text.assign(chinese).append(run.word).append(number);
+            rows.AddText(key, text);
         }
     }
     for (const InfoCaption& info : kInfoCaptions) {
-        const std::string caption = FillTemplate("LOC_CIVINFO_%s_%s", {e, info.key});
-        rows.AddUnique(Section::CivilizationInfo,
-                       FillTemplate("\t\t<Row CivilizationType=\"%s\" Header=\"LOC_CIVINFO_%s\""
-                                    " Caption=\"%s\" SortIndex=\"%s\"/>\r\n",
-                                    {t, info.key, caption, info.sortIndex}));
-        rows.AddText(caption, chinese + std::string(info.word));
+        key.clear();
+        AppendFilled(key, "LOC_CIVINFO_%s_%s", {e, info.key});
+        rows.AddUniqueFilled(Section::CivilizationInfo,
+                             "\t\t<Row CivilizationType=\"%s\" Header=\"LOC_CIVINFO_%s\""
+                             " Caption=\"%s\" SortIndex=\"%s\"/>\r\n",
+                             {t, info.key, key, info.sortIndex});
+        text.assign(chinese).append(info.word);
+        rows.AddText(key, text);
     }
     rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(c.description));
 
@@ -119,11 +126,13 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
 
     // Every city name is written, empty or not.
     for (std::size_t i = 0; i < c.cityNames.size(); ++i) {
-        const std::string key = "LOC_CITY_NAME_" + t + "_" + std::to_string(i + 1);
-        rows.AddUnique(
-            Section::CityNames,
-            FillTemplate("\t\t<Row CivilizationType=\"%s\" CityName=\"%s\"/>\r\n", {t, key}));
-        rows.AddText(key, XmlEscape(c.cityNames[i]));
+        key.clear();
+        AppendFilled(key, "LOC_CITY_NAME_%s_%d", {t, std::to_string(i + 1)});
+        rows.AddUniqueFilled(Section::CityNames,
+                             "\t\t<Row CivilizationType=\"%s\" CityName=\"%s\"/>\r\n", {t, key});
+        text.clear();
+        AppendXmlEscaped(text, c.cityNames[i]);
+        rows.AddText(key, text);
     }
 
     if (c.riverBias != 0)

@@ -95,6 +95,11 @@ void AppendSection(std::string& out, std::string_view table, const std::string& 
     out += ">\r\n\r\n";
 }
 
+// The bytes AppendSection adds for the table.
+std::size_t SectionSize(std::string_view table, const std::string& rows) {
+    return 2 * table.size() + rows.size() + 14;
+}
+
 // Creates `dir` when it is missing; an existing folder is used as it is.
 bool EnsureFolder(const std::filesystem::path& dir, std::string& message) {
     const std::string firstLine = "生成失败：无法创建文件夹 " + dir.string();
@@ -237,27 +242,43 @@ std::string GenerateResult::WarningText() const {
 }
 
 std::string LocalisationText(const SectionBuffers& buffers) {
-    std::string text =
+    constexpr std::string_view kHead =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<GameData>\r\n\t<LocalizedText>\r\n";
+    constexpr std::string_view kTail = "\t</LocalizedText>\r\n</GameData>\r\n";
+    std::string text;
+    text.reserve(kHead.size() + buffers.localizedText.size() + kTail.size());
+    text += kHead;
     text += buffers.localizedText;
-    text += "\t</LocalizedText>\r\n</GameData>\r\n";
+    text += kTail;
     return text;
 }
 
 std::string GameDataText(const SectionBuffers& buffers) {
-    std::string text(kGameInfoHead);
+    // Types is always written, also when no record has a row in it.
+    const auto written = [&](Section section) {
+        return section == Section::Types || !buffers[section].empty();
+    };
+    std::size_t size = kGameInfoHead.size() + kGameInfoTail.size();
     for (int s = 0; s < kSectionCount; ++s) {
         const auto section = static_cast<Section>(s);
-        // Types is always written, also when no record has a row in it.
-        if (section == Section::Types || !buffers[section].empty())
-            AppendSection(text, SectionBuffers::Name(section), buffers[section]);
+        if (written(section)) size += SectionSize(SectionBuffers::Name(section), buffers[section]);
+    }
+    std::string text;
+    text.reserve(size);
+    text += kGameInfoHead;
+    for (int s = 0; s < kSectionCount; ++s) {
+        const auto section = static_cast<Section>(s);
+        if (written(section)) AppendSection(text, SectionBuffers::Name(section), buffers[section]);
     }
     text += kGameInfoTail;
     return text;
 }
 
 std::string ConfigText(const SectionBuffers& buffers) {
-    std::string text(kGameInfoHead);
+    std::string text;
+    text.reserve(kGameInfoHead.size() + SectionSize("Players", buffers.players) +
+                 SectionSize("PlayerItems", buffers.playerItems) + kGameInfoTail.size());
+    text += kGameInfoHead;
     if (!buffers.players.empty()) AppendSection(text, "Players", buffers.players);
     if (!buffers.playerItems.empty()) AppendSection(text, "PlayerItems", buffers.playerItems);
     text += kGameInfoTail;
@@ -265,7 +286,14 @@ std::string ConfigText(const SectionBuffers& buffers) {
 }
 
 std::string ColoursText(const SectionBuffers& buffers) {
-    std::string text(kGameInfoHead);
+    std::size_t size = kGameInfoHead.size() + kGameInfoTail.size();
+    for (int t = 0; t < kColourTableCount; ++t) {
+        const auto table = static_cast<ColourTable>(t);
+        size += SectionSize(SectionBuffers::Name(table), buffers[table]);
+    }
+    std::string text;
+    text.reserve(size);
+    text += kGameInfoHead;
     for (int t = 0; t < kColourTableCount; ++t) {
         const auto table = static_cast<ColourTable>(t);
         if (!buffers[table].empty())
@@ -414,15 +442,13 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
     texts.gameData = GameDataText(buffers);
     texts.config = ConfigText(buffers);
     if (colours) texts.colours = ColoursText(buffers);
-    // Every text went through XmlEscape; this keeps a file well-formed should one ever not.
-    for (std::string* text : {&texts.localisation, &texts.gameData, &texts.config, &texts.colours})
-        ReplaceNonXmlChars(*text);
 
     result.code = GenerateResult::Written;
     return package;
 }
 
-GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity) {
+GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity,
+                            Durability durability) {
     GenerateResult result = package.result;
     if (result.code != GenerateResult::Written) return result;
     const PackageTexts& texts = package.texts;
@@ -480,15 +506,16 @@ GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& i
     if (!texts.colours.empty())
         files.push_back({dataFolder / (name + "_Colors.xml"), texts.colours});
     CommitFailure failure;
-    if (!CommitPackageFiles(modFolder, files, failure)) {
+    if (!CommitPackageFiles(modFolder, files, failure, durability)) {
         result.code = GenerateResult::Failed;
         result.message = CommitFailureText(failure);
     }
     return result;
 }
 
-GenerateResult Generate(const CProject& project, const ModIdentity& identity) {
-    return WritePackage(ComposePackage(project, identity), identity);
+GenerateResult Generate(const CProject& project, const ModIdentity& identity,
+                        Durability durability) {
+    return WritePackage(ComposePackage(project, identity), identity, durability);
 }
 
 std::string RecoverPackage(const ModIdentity& identity) {

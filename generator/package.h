@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/package_files.h"
 #include "generator/sections.h"
 #include "store/project.h"
 
@@ -98,9 +99,11 @@ struct ComposedPackage {
 ComposedPackage ComposePackage(const CProject& project, const ModIdentity& identity);
 // Writes a composed package into the mod root folder `identity.root`: its folders, then its
 // files replaced together. A package that was not composed is not written; its result stands.
-GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity);
+GenerateResult WritePackage(const ComposedPackage& package, const ModIdentity& identity,
+                            Durability durability = Durability::Synced);
 // "生  成": composes the package, then writes it.
-GenerateResult Generate(const CProject& project, const ModIdentity& identity);
+GenerateResult Generate(const CProject& project, const ModIdentity& identity,
+                        Durability durability = Durability::Synced);
 
 // At the start: finishes (or undoes) a generation that was cut off while it replaced the files of
 // the package the identity names. What was done and how the package stands, for the user; empty

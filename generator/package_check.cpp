@@ -1,7 +1,9 @@
 #include "generator/package_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -59,7 +61,7 @@ struct RawStatement {
     std::string_view table;
     std::string_view kind;
     int row = 0;
-    std::vector<Field> fields;
+    std::span<const Field> fields;  // kept by the reader
 };
 
 // Reads the data files the generator writes: a root element, table elements, statement
@@ -107,11 +109,21 @@ class DataFileReader {
 
   private:
     // The fields gather in one vector that keeps its room from statement to statement; each
-    // statement then takes a copy of exactly its size.
+    // statement's are then copied into blocks that never move, so that a statement costs no
+    // allocation of its own.
     bool ReadStatement(RawStatement& statement) {
         fields_.clear();
         bool read = ReadFields(statement.kind);
-        statement.fields.assign(fields_.begin(), fields_.end());
+        const std::size_t count = fields_.size();
+        if (kFieldBlock - usedInBlock_ < count || fieldBlocks_.empty()) {
+            fieldBlocks_.push_back(std::make_unique<Field[]>(std::max(count, kFieldBlock)));
+            usedInBlock_ = 0;
+        }
+        Field* into = fieldBlocks_.back().get() + usedInBlock_;
+        std::copy(fields_.begin(), fields_.end(), into);
+        statement.fields = std::span<const Field>(into, count);
+        // A block larger than the usual one is the statement's alone.
+        usedInBlock_ = count > kFieldBlock ? kFieldBlock : usedInBlock_ + count;
         return read;
     }
 
@@ -140,7 +152,13 @@ class DataFileReader {
 
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
     static bool IsNameChar(char c) {
-        return !IsSpace(c) && c != '/' && c != '>' && c != '<' && c != '=' && c != '"' && c != '\'';
+        static constexpr std::array<bool, 256> kNameChars = [] {
+            std::array<bool, 256> chars{};
+            chars.fill(true);
+            for (unsigned char c : std::string_view(" \t\r\n/><=\"'")) chars[c] = false;
+            return chars;
+        }();
+        return kNameChars[static_cast<unsigned char>(c)];
     }
 
     void SkipSpace() {
@@ -282,6 +300,9 @@ class DataFileReader {
     std::string error_;
     std::deque<std::string> decoded_;
     std::vector<Field> fields_;
+    static constexpr std::size_t kFieldBlock = 4096;
+    std::vector<std::unique_ptr<Field[]>> fieldBlocks_;
+    std::size_t usedInBlock_ = 0;
 };
 
 enum class Kind { Insert, Replace, InsertOrIgnore, Other };
@@ -427,7 +448,7 @@ class FileCheck {
     std::vector<PackageProblem> Check() {
         if (!read_) return std::move(problems_);
         statements_.reserve(raw_.size());
-        for (const RawStatement& raw : raw_) Insert(raw);
+        for (current_ = 0; current_ < raw_.size(); ++current_) Insert(raw_[current_]);
         for (const Statement& statement : statements_) CheckForeignKeys(statement);
         std::stable_sort(
             problems_.begin(), problems_.end(),
@@ -448,7 +469,12 @@ class FileCheck {
     }
 
     void Insert(const RawStatement& raw) {
-        const RuleTable* table = database_->FindTable(raw.table);
+        // A table's statements stand together: its name is looked up once for all of them.
+        if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
+            lookedUpName_ = raw.table;
+            lookedUp_ = database_->FindTable(raw.table);
+        }
+        const RuleTable* table = lookedUp_;
         if (!table) {
             std::string message = "游戏没有表 " + std::string(raw.table);
             if (const RuleDatabase* other = DatabaseWith(raw.table))
@@ -505,6 +531,13 @@ class FileCheck {
         CheckKeys(statement);
         if (statement.stored) CheckMeaning(statement);
         statements_.push_back(std::move(statement));
+    }
+
+    // The number of statements from `first` on that name the same table as it.
+    std::size_t RunOf(std::size_t first) const {
+        std::size_t end = first;
+        while (end < raw_.size() && raw_[end].table == raw_[first].table) ++end;
+        return end - first;
     }
 
     // The database other than this file's that has `table`; null when none has.
@@ -618,12 +651,18 @@ class FileCheck {
         const RuleTable& table = *statement.table;
         std::string& tuple = key_;
         if (!TupleOf(statement, columns, tuple)) return true;
+        const std::uint64_t hash = TupleSet::Hash(tuple);
         Added& seen = added_[{&table, &columns}];
+        // The statements of a table stand together: its set is made for all of them at once.
+        if (!seen.reserved) {
+            seen.tuples.reserve(RunOf(current_));
+            seen.reserved = true;
+        }
         int earlier = 0;
-        if (const std::size_t at = seen.tuples.IndexOf(tuple); at != TupleSet::npos)
+        if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
             earlier = seen.rows[at];
         const KeySet* base = table.FindKeySet(columns);
-        if (earlier || (base && base->tuples.count(tuple))) {
+        if (earlier || (base && base->tuples.count(tuple, hash))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
             const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
                                               : "与游戏已有的行重复";
@@ -639,7 +678,7 @@ class FileCheck {
                 return false;
             }
         }
-        if (!earlier && seen.tuples.insert(tuple).second) seen.rows.push_back(statement.row);
+        if (!earlier && seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
         return true;
     }
 
@@ -694,6 +733,9 @@ class FileCheck {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
             std::string tuple;
+            it->second.reserve(static_cast<std::size_t>(
+                std::count_if(statements_.begin(), statements_.end(),
+                              [&](const Statement& s) { return s.table == &parent; })));
             for (const Statement& statement : statements_)
                 if (statement.table == &parent && statement.stored &&
                     TupleOf(statement, columns, tuple))
@@ -711,9 +753,10 @@ class FileCheck {
             if (key.parentTable < 0) continue;
             const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
             const std::vector<int>& parentColumns = key.parentIndices;
+            const std::uint64_t hash = TupleSet::Hash(tuple);
             const KeySet* base = parent->FindKeySet(parentColumns);
-            if (base && base->tuples.count(tuple)) continue;
-            if (PackageTuples(*parent, parentColumns).count(tuple)) continue;
+            if (base && base->tuples.count(tuple, hash)) continue;
+            if (PackageTuples(*parent, parentColumns).count(tuple, hash)) continue;
             std::string parentNames;
             for (const std::string& name : key.parentColumns)
                 parentNames += (parentNames.empty() ? "" : ",") + name;
@@ -747,6 +790,7 @@ class FileCheck {
     struct Added {
         TupleSet tuples;
         std::vector<int> rows;
+        bool reserved = false;
     };
     std::map<std::pair<const RuleTable*, const std::vector<int>*>, Added> added_;
     std::unordered_map<std::pair<const RuleTable*, std::vector<int>>, TupleSet, KeyHash>
@@ -757,6 +801,9 @@ class FileCheck {
     std::vector<PackageProblem> problems_;
     std::string key_;  // reused, as most values are looked up and let go
     bool read_ = false;
+    std::size_t current_ = 0;  // the statement being inserted
+    std::string_view lookedUpName_;
+    const RuleTable* lookedUp_ = nullptr;
     ValueSlots slots_;
     const RuleTable* cachedTable_ = nullptr;
     std::vector<std::pair<std::string_view, int>> cachedColumns_;
@@ -781,6 +828,7 @@ namespace {
 
 TupleSet TagsOf(const std::vector<RawStatement>& statements) {
     TupleSet tags;
+    tags.reserve(statements.size());
     for (const RawStatement& statement : statements) {
         if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
         std::optional<std::string_view> tag;
@@ -834,19 +882,19 @@ namespace {
 // The number of statements that begin in `text` between `from` and `to`: the generator starts
 // each at a line of its own, two tabs in, and escapes every "<" of a value.
 int StatementsIn(std::string_view text, std::size_t from, std::size_t to) {
-    int count = 0;
-    // Line by line: only a line's start can begin a statement.
-    std::size_t at = from;
-    if (at > 0 && text[at - 1] != '\n') {
-        at = text.find('\n', at);
-        if (at == std::string_view::npos) return 0;
-        ++at;
-    }
-    while (at + 3 < to) {
-        if (text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/') ++count;
-        const std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) break;
-        at = end + 1;
+    const auto begins = [&](std::size_t at) {
+        return at + 3 < to && text.compare(at, 3, "\t\t<") == 0 && text[at + 3] != '/';
+    };
+    int count = from < to && (from == 0 || text[from - 1] == '\n') && begins(from) ? 1 : 0;
+    // Only a line's start can begin a statement: the next is found by its line break and tabs.
+    constexpr std::string_view kStart = "\n\t\t<";
+    for (std::size_t at = from; at < to;) {
+        const void* found = ::memmem(text.data() + at, to - at, kStart.data(), kStart.size());
+        if (!found) break;
+        const std::size_t line =
+            static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
+        if (begins(line)) ++count;
+        at = line;
     }
     return count;
 }

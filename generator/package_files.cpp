@@ -169,7 +169,7 @@ void Discard(std::vector<Staged>& staged) {
     Close(staged);
 }
 
-bool Stage(Staged& s, std::string_view content, std::string& reason) {
+bool Stage(Staged& s, std::string_view content, Durability durability, std::string& reason) {
     std::string pattern = (s.target.parent_path() / kTemporaryPrefix).string() + "XXXXXX";
     s.fd = fileops::CreateUnique(pattern);
     if (s.fd < 0) {
@@ -180,7 +180,8 @@ bool Stage(Staged& s, std::string_view content, std::string& reason) {
     s.digest = Digest(content);
     // Locked, so that a stale-file sweep by another copy of the program passes it by.
     (void)LockNoWait(s.fd);
-    if (::fchmod(s.fd, 0644) != 0 || !fileops::WriteAll(s.fd, content) || !fileops::Sync(s.fd)) {
+    if (::fchmod(s.fd, 0644) != 0 || !fileops::WriteAll(s.fd, content) ||
+        (durability == Durability::Synced && !fileops::Sync(s.fd))) {
         reason = fileops::SystemReason(errno);
         return false;
     }
@@ -281,20 +282,22 @@ std::optional<std::vector<JournalEntry>> ParseJournal(std::string_view text) {
 }
 
 // Writes the journal through a temporary, so that it is there whole or not at all.
-bool WriteJournal(const std::filesystem::path& folder, std::string_view text, std::string& reason) {
+bool WriteJournal(const std::filesystem::path& folder, std::string_view text, Durability durability,
+                  std::string& reason) {
     std::string pattern = (folder / kTemporaryPrefix).string() + "XXXXXX";
     const int fd = fileops::CreateUnique(pattern);
     if (fd < 0) {
         reason = fileops::SystemReason(errno);
         return false;
     }
+    const bool unsynced = durability == Durability::Unsynced;
     const bool written =
-        ::fchmod(fd, 0644) == 0 && fileops::WriteAll(fd, text) && fileops::Sync(fd);
+        ::fchmod(fd, 0644) == 0 && fileops::WriteAll(fd, text) && (unsynced || fileops::Sync(fd));
     int error = errno;
     ::close(fd);
     const std::filesystem::path journal = folder / kJournalName;
     if (written && fileops::Rename(pattern, journal)) {
-        if (fileops::SyncFolder(folder)) return true;
+        if (unsynced || fileops::SyncFolder(folder)) return true;
         error = errno;
         (void)fileops::Remove(journal);
     } else {
@@ -327,7 +330,7 @@ PackageFolderLock::~PackageFolderLock() {
 }
 
 bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const PackageFile> files,
-                        CommitFailure& failure) {
+                        CommitFailure& failure, Durability durability) {
     std::vector<Staged> staged(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         staged[i].target = files[i].path;
@@ -346,7 +349,7 @@ bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const Pac
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;
-        if (!Stage(staged[i], files[i].content, reason)) {
+        if (!Stage(staged[i], files[i].content, durability, reason)) {
             Fail(failure, files[i].path, reason);
             Discard(staged);
             return false;
@@ -362,9 +365,11 @@ bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const Pac
     }
     std::set<std::filesystem::path> folders;
     for (const Staged& s : staged) folders.insert(s.target.parent_path());
+    const bool sync = durability == Durability::Synced;
     // The names the journal gives must outlast a power loss as the journal does.
-    for (const auto& f : folders) (void)fileops::SyncFolder(f);
-    if (std::string reason; !WriteJournal(folder, JournalText(staged), reason)) {
+    if (sync)
+        for (const auto& f : folders) (void)fileops::SyncFolder(f);
+    if (std::string reason; !WriteJournal(folder, JournalText(staged), durability, reason)) {
         Fail(failure, folder / kJournalName, reason);
         Discard(staged);
         return false;
@@ -402,7 +407,8 @@ bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const Pac
         return false;
     }
     // The new names are in place for every reader; syncing only hardens them against power loss.
-    for (const auto& f : folders) (void)fileops::SyncFolder(f);
+    if (sync)
+        for (const auto& f : folders) (void)fileops::SyncFolder(f);
     // Left behind, it would only make the next recovery find every file new.
     (void)fileops::Remove(folder / kJournalName);
     Discard(staged);

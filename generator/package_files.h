@@ -17,6 +17,10 @@ inline constexpr std::string_view kTemporaryPrefix = ".vela-tmp-";
 // file's target, its new content's temporary and digest, and the second name of its old content.
 inline constexpr std::string_view kJournalName = ".vela-generation";
 
+// Whether a commit syncs what it writes, so that after a power loss the package is wholly old or
+// wholly new. Only a measurement of the writing itself leaves it to the system.
+enum class Durability { Synced, Unsynced };
+
 struct PackageFile {
     std::filesystem::path path;
     std::string_view content;
@@ -65,7 +69,7 @@ class PackageFolderLock {
 // be; when one cannot (no second name of its old content), the journal stays for the next
 // recovery and `failure.state` says which files are new. The caller holds the folder's lock.
 bool CommitPackageFiles(const std::filesystem::path& folder, std::span<const PackageFile> files,
-                        CommitFailure& failure);
+                        CommitFailure& failure, Durability durability = Durability::Synced);
 
 // What a recovery found and did.
 struct Recovery {

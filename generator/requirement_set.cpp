@@ -14,8 +14,11 @@ std::string RequirementId(const Requirement& requirement, std::string_view entry
     constexpr std::string_view kOpen = "<RequirementId>";
     const std::size_t open = requirement.rows.find(kOpen);
     const std::size_t close = requirement.rows.find("</RequirementId>");
-    if (open != std::string::npos && close != std::string::npos && open < close)
-        return requirement.rows.substr(open + kOpen.size(), close - open - kOpen.size());
+    if (open != std::string::npos && close != std::string::npos && open < close) {
+        std::string id = requirement.rows.substr(open + kOpen.size(), close - open - kOpen.size());
+        ReplaceNonXmlChars(id);
+        return id;
+    }
     return XmlEscape(std::string(kRequirementIdPrefix) +
                      std::string(entry.substr(0, entry.find(':'))));
 }
@@ -42,8 +45,12 @@ void WriteRequirementSetRows(RowContext& rows, const RecordBlock& block) {
         if (!type) continue;
         const std::string id =
             RequirementId(requirement, i < set.entries.size() ? set.entries[i] : "");
-        for (std::string_view argument : SplitRows(requirement.rows))
-            rows.AddUnique(Section::RequirementArguments, std::string(argument));
+        // Rows as the page formed them, not escaped here: only checked.
+        for (std::string_view argument : SplitRows(requirement.rows)) {
+            std::string row(argument);
+            ReplaceNonXmlChars(row);
+            rows.AddUnique(Section::RequirementArguments, row);
+        }
         rows.AddUnique(Section::RequirementSetRequirements,
                        FillTemplate("\t\t<Row>\r\n%s\t\t\t<RequirementId>%s</RequirementId>\r\n"
                                     "\t\t</Row>\r\n",

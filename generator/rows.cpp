@@ -24,11 +24,22 @@ std::optional<std::string> RowContext::LinkedTrait(std::string_view itemType,
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kLocalizedRow =
+    "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
+    "\t\t</Replace>\r\n";
+
+}  // namespace
+
 std::string LocalizedRow(std::string_view tag, std::string_view text) {
-    return FillTemplate(
-        "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-        "\t\t</Replace>\r\n",
-        {tag, text});
+    return FillTemplate(kLocalizedRow, {tag, text});
+}
+
+void RowContext::AddText(std::string_view tag, std::string_view text) {
+    const std::size_t start = out_.localizedText.size();
+    AppendFilled(out_.localizedText, kLocalizedRow, {tag, text});
+    out_.KeepUniqueText(start);
 }
 
 int LinePosition(std::string_view line) {

@@ -28,13 +28,19 @@ class RowContext {
     std::string& operator[](Section s) { return out_[s]; }
     // Appends a localisation row unless the same row stands already; `tag` and `text` are
     // escaped for XML already.
-    void AddText(std::string_view tag, std::string_view text) {
-        out_.AddUniqueText(LocalizedRow(tag, text));
-    }
+    void AddText(std::string_view tag, std::string_view text);
     std::string& players() { return out_.players; }
     std::string& playerItems() { return out_.playerItems; }
-    void AddUnique(Section s, std::string row) { out_.AddUnique(s, std::move(row)); }
-    void AddUnique(ColourTable t, std::string row) { out_.AddUnique(t, std::move(row)); }
+    void AddUnique(Section s, std::string_view row) { out_.AddUnique(s, row); }
+    void AddUnique(ColourTable t, std::string_view row) { out_.AddUnique(t, row); }
+    // Fills the template as FillTemplate does, straight into the table, unless the same row
+    // stands there already.
+    void AddUniqueFilled(Section s, std::string_view tpl,
+                         std::initializer_list<std::string_view> args) {
+        const std::size_t start = out_[s].size();
+        AppendFilled(out_[s], tpl, args);
+        out_.KeepUnique(s, start);
+    }
     const Registries& registries() const { return registries_; }
 
     // The type identifier (escaped for XML) of the registry entry a combo line stands for.

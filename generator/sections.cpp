@@ -1,5 +1,8 @@
 #include "generator/sections.h"
 
+#include <cstring>
+
+#include "platform/hash.h"
 #include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 
@@ -15,25 +18,26 @@ void SectionBuffers::Clear() {
     players.clear();
     playerItems.clear();
     localizedText.clear();
-    for (auto& rows : written_) rows.clear();
+    for (auto& rows : written_) rows.Clear();
     for (std::string& table : colours_) table.clear();
-    for (auto& rows : writtenColours_) rows.clear();
-    writtenTexts_.clear();
+    for (auto& rows : writtenColours_) rows.Clear();
+    writtenTexts_.Clear();
     skippedInRecord_ = 0;
 }
 
-void SectionBuffers::AddUnique(Section s, std::string row) {
+void SectionBuffers::AddUnique(Section s, std::string_view row) {
     const auto i = static_cast<std::size_t>(s);
-    if (written_[i].count(row)) return;
-    tables_[i] += row;
-    written_[i].insert(std::move(row));
+    written_[i].AppendUnique(tables_[i], row);
 }
 
-void SectionBuffers::AddUnique(ColourTable t, std::string row) {
+void SectionBuffers::AddUnique(ColourTable t, std::string_view row) {
     const auto i = static_cast<std::size_t>(t);
-    if (writtenColours_[i].count(row)) return;
-    colours_[i] += row;
-    writtenColours_[i].insert(std::move(row));
+    writtenColours_[i].AppendUnique(colours_[i], row);
+}
+
+void SectionBuffers::KeepUnique(Section s, std::size_t start) {
+    const auto i = static_cast<std::size_t>(s);
+    written_[i].KeepUnique(tables_[i], start);
 }
 
 bool SectionBuffers::HasColours() const {
@@ -42,10 +46,73 @@ bool SectionBuffers::HasColours() const {
     return false;
 }
 
-void SectionBuffers::AddUniqueText(std::string row) {
-    if (writtenTexts_.count(row)) return;
-    localizedText += row;
-    writtenTexts_.insert(std::move(row));
+void SectionBuffers::AddUniqueText(std::string_view row) {
+    writtenTexts_.AppendUnique(localizedText, row);
+}
+
+void SectionBuffers::KeepUniqueText(std::size_t start) {
+    writtenTexts_.KeepUnique(localizedText, start);
+}
+
+std::size_t RowIndex::Find(const std::string& table, std::string_view row,
+                           std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const std::uint64_t high = hash >> 32;
+    for (std::size_t i = high & mask;; i = (i + 1) & mask) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return i;
+        if (slot >> 32 != high) continue;
+        const Place& place = rows_[(slot & 0xFFFFFFFFu) - 1];
+        if (place.length == row.size() &&
+            std::memcmp(table.data() + place.offset, row.data(), row.size()) == 0)
+            return i;
+    }
+}
+
+void RowIndex::Grow() {
+    std::vector<std::uint64_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::uint64_t slot : old) {
+        if (slot == 0) continue;
+        std::size_t i = (slot >> 32) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+}
+
+void RowIndex::Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length) {
+    rows_.push_back({offset, length});
+    slots_[slot] = (hash >> 32 << 32) | rows_.size();
+}
+
+void RowIndex::AppendUnique(std::string& table, std::string_view row) {
+    // An empty row adds nothing, repeated or not.
+    if (row.empty()) return;
+    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
+    const std::uint64_t hash = HashBytes(row);
+    const std::size_t slot = Find(table, row, hash);
+    if (slots_[slot] != 0) return;
+    Add(slot, hash, table.size(), row.size());
+    table.append(row);
+}
+
+void RowIndex::KeepUnique(std::string& table, std::size_t start) {
+    const std::string_view row = std::string_view(table).substr(start);
+    if (row.empty()) return;
+    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
+    const std::uint64_t hash = HashBytes(row);
+    const std::size_t slot = Find(table, row, hash);
+    if (slots_[slot] != 0) {
+        table.resize(start);
+        return;
+    }
+    Add(slot, hash, start, row.size());
+}
+
+void RowIndex::Clear() {
+    slots_.clear();
+    rows_.clear();
 }
 
 namespace {
@@ -86,42 +153,105 @@ std::size_t XmlCharLength(std::string_view text, std::size_t at) {
     return d.allowed ? d.length : 0;
 }
 
+namespace {
+
+// The ASCII bytes that stand in XML text as they are: neither reserved nor control characters.
+constexpr std::array<bool, 128> kPlainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = true;
+    plain['\t'] = plain['\n'] = plain['\r'] = true;
+    plain['&'] = plain['<'] = plain['>'] = plain['"'] = false;
+    return plain;
+}();
+
+}  // namespace
+
+void AppendXmlEscaped(std::string& out, std::string_view text) {
+    // Runs of bytes that stand as they are are copied whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::string_view replacement;
+        std::size_t length = 1;
+        if (c < 0x80) {
+            if (kPlainAscii[c]) {
+                ++i;
+                continue;
+            }
+            switch (c) {
+                case '&':
+                    replacement = "&amp;";
+                    break;
+                case '<':
+                    replacement = "&lt;";
+                    break;
+                case '>':
+                    replacement = "&gt;";
+                    break;
+                case '"':
+                    replacement = "&quot;";
+                    break;
+                default:
+                    replacement = "?";
+            }
+        } else {
+            const Decoded d = Decode(text, i);
+            if (d.length != 0 && d.allowed) {
+                i += d.length;
+                continue;
+            }
+            // One "?" for a character XML cannot hold, one for each byte that is no UTF-8.
+            replacement = "?";
+            length = d.length == 0 ? 1 : d.length;
+        }
+        out.append(text, run, i - run);
+        out.append(replacement);
+        i += length;
+        run = i;
+    }
+    out.append(text, run);
+}
+
 std::string XmlEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = Decode(text, i);
-        if (d.length == 0 || !d.allowed) {
-            // One "?" for a character XML cannot hold, one for each byte that is no UTF-8.
-            out += '?';
-            i += d.length == 0 ? 1 : d.length;
-            continue;
-        }
-        const std::size_t n = d.length;
-        switch (text[i]) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out.append(text, i, n);
-        }
-        i += n;
-    }
+    AppendXmlEscaped(out, text);
     return out;
 }
 
-void ReplaceNonXmlChars(std::string& text) {
+namespace {
+
+// Where the first character that XML cannot hold, or the first byte that is no UTF-8, stands;
+// the text's size when there is none. Eight ASCII bytes a step where there are.
+std::size_t FirstNonXmlChar(std::string_view text) {
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kSpaces = 0x2020202020202020ull;
     std::size_t i = 0;
-    for (std::size_t n; i < text.size() && (n = XmlCharLength(text, i)) != 0;) i += n;
+    while (i < text.size()) {
+        if (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            // No byte with its high bit set, none below a space.
+            if (((word | (word - kSpaces)) & kHigh) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t n = XmlCharLength(text, i);
+        if (n == 0) return i;
+        i += n;
+    }
+    return i;
+}
+
+}  // namespace
+
+bool HoldsOnlyXmlChars(std::string_view text) {
+    return FirstNonXmlChar(text) == text.size();
+}
+
+void ReplaceNonXmlChars(std::string& text) {
+    std::size_t i = FirstNonXmlChar(text);
     if (i == text.size()) return;
     std::string out(text, 0, i);
     out.reserve(text.size());
@@ -137,19 +267,27 @@ void ReplaceNonXmlChars(std::string& text) {
     text = std::move(out);
 }
 
-std::string FillTemplate(std::string_view tpl, std::initializer_list<std::string_view> args) {
-    std::string out;
-    out.reserve(tpl.size() + 64);
+void AppendFilled(std::string& out, std::string_view tpl,
+                  std::initializer_list<std::string_view> args) {
     auto next = args.begin();
-    for (std::size_t i = 0; i < tpl.size(); ++i) {
-        if (tpl[i] == '%' && i + 1 < tpl.size() && (tpl[i + 1] == 's' || tpl[i + 1] == 'd') &&
-            next != args.end()) {
-            out.append(*next++);
-            ++i;
-        } else {
-            out += tpl[i];
-        }
+    std::size_t start = 0;
+    for (std::size_t at = tpl.find('%'); at != std::string_view::npos && next != args.end();
+         at = tpl.find('%', at + 1)) {
+        if (at + 1 == tpl.size() || (tpl[at + 1] != 's' && tpl[at + 1] != 'd')) continue;
+        out.append(tpl, start, at - start);
+        out.append(*next++);
+        start = at + 2;
+        ++at;
     }
+    out.append(tpl, start);
+}
+
+std::string FillTemplate(std::string_view tpl, std::initializer_list<std::string_view> args) {
+    std::size_t size = tpl.size();
+    for (std::string_view arg : args) size += arg.size();
+    std::string out;
+    out.reserve(size);
+    AppendFilled(out, tpl, args);
     return out;
 }
 

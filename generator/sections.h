@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace vela {
 
@@ -212,6 +212,35 @@ inline constexpr std::string_view kColourTableNames[] = {"Colors", "PlayerColors
 inline constexpr int kColourTableCount = static_cast<int>(ColourTable::Count);
 static_assert(std::size(kColourTableNames) == kColourTableCount);
 
+// The rows of one table that were added unless repeated, by a hash of their bytes. The bytes stay
+// where they were written, in the table's text, and are compared only when two hashes agree; so a
+// row is neither copied nor kept a second time.
+class RowIndex {
+  public:
+    // Appends `row` to `table` and indexes it, unless an indexed row of `table` is the same.
+    void AppendUnique(std::string& table, std::string_view row);
+    // The same for a row just appended to `table` from `start` on: taken back when repeated.
+    void KeepUnique(std::string& table, std::size_t start);
+    void Clear();
+
+  private:
+    // The slot of the row, or of the free slot where it belongs.
+    std::size_t Find(const std::string& table, std::string_view row, std::uint64_t hash) const;
+    void Grow();
+    // Indexes the row of `length` bytes at `offset` in the free slot `slot`.
+    void Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length);
+
+    // Eight bytes a slot, so that the slots of a large table stay in the cache: the high half of
+    // the row's hash (whose low bits choose the slot) and the row's number plus one (0: free).
+    // Where a row lies is read only when the hashes agree.
+    std::vector<std::uint64_t> slots_;  // a power of two of them, at most half used
+    struct Place {
+        std::size_t offset;
+        std::size_t length;
+    };
+    std::vector<Place> rows_;
+};
+
 class SectionBuffers {
   public:
     std::string& operator[](Section s) { return tables_[static_cast<std::size_t>(s)]; }
@@ -236,10 +265,14 @@ class SectionBuffers {
 
     // Appends a whole row unless the same row stands in the table already: the game refuses a
     // file that repeats a key, as two civilizations sharing one unique building would.
-    void AddUnique(Section s, std::string row);
-    void AddUnique(ColourTable t, std::string row);
+    void AddUnique(Section s, std::string_view row);
+    void AddUnique(ColourTable t, std::string_view row);
     // The same for a localisation row: two records naming one item write the same row.
-    void AddUniqueText(std::string row);
+    void AddUniqueText(std::string_view row);
+    // The same for a row the caller has just appended to the table from `start` on (filled in
+    // place): it stays unless the same row stood there already.
+    void KeepUnique(Section s, std::size_t start);
+    void KeepUniqueText(std::size_t start);
 
     // Lookups of stored positions that named nothing, counted per record.
     void BeginRecord() { skippedInRecord_ = 0; }
@@ -248,16 +281,18 @@ class SectionBuffers {
 
   private:
     std::array<std::string, kSectionCount> tables_;
-    std::array<std::unordered_set<std::string>, kSectionCount> written_;
+    std::array<RowIndex, kSectionCount> written_;
     std::array<std::string, kColourTableCount> colours_;
-    std::array<std::unordered_set<std::string>, kColourTableCount> writtenColours_;
-    std::unordered_set<std::string> writtenTexts_;
+    std::array<RowIndex, kColourTableCount> writtenColours_;
+    RowIndex writtenTexts_;
     int skippedInRecord_ = 0;
 };
 
 // Escapes the characters XML reserves in text and attribute values: & < > ". A character XML 1.0
 // does not allow, and each byte that is not part of valid UTF-8, becomes "?".
 std::string XmlEscape(std::string_view text);
+// The same, appended to `out`.
+void AppendXmlEscaped(std::string& out, std::string_view text);
 
 // The length in bytes of the character at `at` when it is valid UTF-8 and allowed in XML 1.0;
 // 0 otherwise.
@@ -265,10 +300,15 @@ std::size_t XmlCharLength(std::string_view text, std::size_t at);
 
 // Replaces what XmlEscape replaces with "?", escaping nothing; unchanged when there is nothing.
 void ReplaceNonXmlChars(std::string& text);
+// Whether ReplaceNonXmlChars would leave the text unchanged.
+bool HoldsOnlyXmlChars(std::string_view text);
 
 // Fills a row template: each "%s" or "%d" takes the next argument, in order. Only the template is
 // scanned, so arguments are copied as they stand.
 std::string FillTemplate(std::string_view tpl, std::initializer_list<std::string_view> args);
+// The same, appended to `out`.
+void AppendFilled(std::string& out, std::string_view tpl,
+                  std::initializer_list<std::string_view> args);
 
 // Bounds-checked lookups of stored positions. Outside the registry or table: nullopt, and the
 // lookup is counted as skipped for the record being written.

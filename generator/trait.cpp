@@ -37,7 +37,9 @@ void WriteTraitRows(RowContext& rows, const RecordBlock& block) {
     const std::string extra =
         t.hasExtra != 0 ? FillTemplate("\t\t\t<Extra>%s</Extra>\r\n", {XmlEscape(t.extra)}) : "";
     for (std::string_view argument : SplitRows(t.argumentRows)) {
+        // Rows as the page formed them, not escaped here: only checked.
         std::string row(argument);
+        ReplaceNonXmlChars(row);
         constexpr std::string_view kValueEnd = "</Value>\r\n";
         if (const std::size_t at = row.find(kValueEnd); !extra.empty() && at != std::string::npos)
             row.insert(at + kValueEnd.size(), extra);

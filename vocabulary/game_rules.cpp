@@ -1,5 +1,6 @@
 #include "vocabulary/game_rules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fstream>
@@ -323,7 +324,7 @@ std::optional<GameRules> GameRules::Load(const std::filesystem::path& path, std:
 std::size_t TupleSet::Find(std::string_view tuple, std::uint64_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     const auto high = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = high & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.number == 0) return i;
         if (slot.hash == high && slot.length == tuple.size() &&
@@ -332,36 +333,43 @@ std::size_t TupleSet::Find(std::string_view tuple, std::uint64_t hash) const {
     }
 }
 
-void TupleSet::Grow() {
+void TupleSet::reserve(std::size_t count) {
+    std::size_t slots = std::max<std::size_t>(slots_.size(), 16);
+    while (slots < 2 * count) slots *= 2;
+    if (slots > slots_.size()) Grow(slots);
+}
+
+void TupleSet::Grow(std::size_t slots) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+    slots_.assign(slots, Slot{});
+    filter_.assign(slots_.size() * 4 / 64, 0);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.number == 0) continue;
-        const std::string_view tuple = std::string_view(text_).substr(slot.offset, slot.length);
-        std::size_t i = std::hash<std::string_view>()(tuple) & mask;
+        std::size_t i = slot.hash & mask;
         while (slots_[i].number != 0) i = (i + 1) & mask;
         slots_[i] = slot;
+        Mark(slot.hash);
     }
 }
 
-std::pair<std::size_t, bool> TupleSet::insert(std::string_view tuple) {
+std::pair<std::size_t, bool> TupleSet::insert(std::string_view tuple, std::uint64_t hash) {
     // Offsets are 32 bits: a set past 4 GiB of text takes no more (the rules are a few MB).
     if (text_.size() + tuple.size() > std::numeric_limits<std::uint32_t>::max())
         return {npos, false};
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
-    const std::uint64_t hash = std::hash<std::string_view>()(tuple);
+    if ((size_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 16 : slots_.size() * 2);
     Slot& slot = slots_[Find(tuple, hash)];
     if (slot.number != 0) return {slot.number - 1, false};
     slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(text_.size()),
             static_cast<std::uint32_t>(tuple.size()), static_cast<std::uint32_t>(size_ + 1)};
+    Mark(slot.hash);
     text_ += tuple;
     return {size_++, true};
 }
 
-std::size_t TupleSet::IndexOf(std::string_view tuple) const {
-    if (slots_.empty()) return npos;
-    const Slot& slot = slots_[Find(tuple, std::hash<std::string_view>()(tuple))];
+std::size_t TupleSet::IndexOf(std::string_view tuple, std::uint64_t hash) const {
+    if (slots_.empty() || !MayHold(static_cast<std::uint32_t>(hash >> 32))) return npos;
+    const Slot& slot = slots_[Find(tuple, hash)];
     return slot.number != 0 ? slot.number - 1 : npos;
 }
 

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hash.h"
+
 namespace vela {
 
 // How a column's declared type judges a value; Other takes anything, as SQLite's NUMERIC does.
@@ -51,16 +53,29 @@ class TupleSet {
         for (std::string_view tuple : tuples) insert(tuple);
     }
 
+    // The hash every set takes of a tuple: a tuple looked up in several sets is hashed once.
+    static std::uint64_t Hash(std::string_view tuple) { return HashBytes(tuple); }
+
     // The tuple's number (the order it came in) and whether it came in now.
-    std::pair<std::size_t, bool> insert(std::string_view tuple);
+    std::pair<std::size_t, bool> insert(std::string_view tuple) {
+        return insert(tuple, Hash(tuple));
+    }
+    std::pair<std::size_t, bool> insert(std::string_view tuple, std::uint64_t hash);
     std::size_t count(std::string_view tuple) const { return IndexOf(tuple) != npos ? 1 : 0; }
+    std::size_t count(std::string_view tuple, std::uint64_t hash) const {
+        return IndexOf(tuple, hash) != npos ? 1 : 0;
+    }
     // The tuple's number; npos when it is not in the set.
-    std::size_t IndexOf(std::string_view tuple) const;
+    std::size_t IndexOf(std::string_view tuple) const { return IndexOf(tuple, Hash(tuple)); }
+    std::size_t IndexOf(std::string_view tuple, std::uint64_t hash) const;
     std::size_t size() const { return size_; }
+    // Makes room for `count` tuples in all, so that adding them never grows the slots again.
+    void reserve(std::size_t count);
 
   private:
-    // Sixteen bytes, so that a probe reads one cache line: the tuple's hash (its high half; the
-    // low half chose the slot), where it lies in `text_`, and its number plus one (0: empty).
+    // Sixteen bytes, so that a probe reads one cache line: the tuple's hash (its high half, whose
+    // low bits choose the slot, so that growing needs no hash of the bytes again), where it lies
+    // in `text_`, and its number plus one (0: empty).
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t offset = 0;
@@ -68,10 +83,23 @@ class TupleSet {
         std::uint32_t number = 0;
     };
     std::size_t Find(std::string_view tuple, std::uint64_t hash) const;
-    void Grow();
+    void Grow(std::size_t slots);  // to `slots` slots, a power of two
+
+    // Whether a tuple of this hash may be in the set: one bit for each four slots' worth of the
+    // hash, so that most tuples that are not in it are told without reading the slots, which
+    // take 32 times the room and mostly lie outside the cache.
+    bool MayHold(std::uint32_t high) const {
+        const std::size_t bit = high & (4 * slots_.size() - 1);
+        return (filter_[bit / 64] >> (bit % 64)) & 1;
+    }
+    void Mark(std::uint32_t high) {
+        const std::size_t bit = high & (4 * slots_.size() - 1);
+        filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
 
     std::string text_;
-    std::vector<Slot> slots_;  // a power of two long, at most half full
+    std::vector<Slot> slots_;  // a power of two long (at least 16), at most half full
+    std::vector<std::uint64_t> filter_;
     std::size_t size_ = 0;
 };
 

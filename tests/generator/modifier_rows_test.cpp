@@ -93,6 +93,31 @@ TEST_F(ModifierRowsTest, ATraitWhoseTypeIsGoneIsLeftOut) {
     EXPECT_EQ(out.skippedInRecord(), 1);
 }
 
+// The argument rows stand in the record as the page formed them; a damaged file may put
+// characters XML cannot hold into them, which become "?" as in every other text.
+TEST_F(ModifierRowsTest, RowsAsStoredHoldOnlyXmlCharacters) {
+    TraitRecord t;
+    t.name = "T";
+    t.argumentRows = "\t\t<Row>\r\n\t\t\t<Value>a\x01\x1F</Value>\r\n\t\t</Row>\r\n";
+    Write(t);
+    EXPECT_EQ(out[Section::ModifierArguments],
+              "\t\t<Row>\r\n\t\t\t<Value>a??</Value>\r\n\t\t</Row>\r\n");
+
+    RequirementSetRecord s;
+    s.name = "S";
+    s.requirements = {{{1},
+                       "\t\t<Row>\r\n\t\t\t<RequirementId>R\x02</RequirementId>\r\n"
+                       "\t\t\t<Value>\x0B</Value>\r\n\t\t</Row>\r\n"}};
+    Write(s);
+    EXPECT_EQ(out[Section::RequirementArguments],
+              "\t\t<Row>\r\n\t\t\t<RequirementId>R?</RequirementId>\r\n"
+              "\t\t\t<Value>?</Value>\r\n\t\t</Row>\r\n");
+    EXPECT_NE(out[Section::Requirements].find("<RequirementId>R?</RequirementId>"),
+              std::string::npos);
+    EXPECT_NE(out[Section::RequirementSetRequirements].find("<RequirementId>R?</RequirementId>"),
+              std::string::npos);
+}
+
 TEST_F(ModifierRowsTest, ARequirementSet) {
     RequirementSetRecord s;
     s.name = "S<1>";
