@@ -101,7 +101,7 @@ TEST_F(ModifierRowsTest, RowsAsStoredHoldOnlyXmlCharacters) {
     t.argumentRows = "\t\t<Row>\r\n\t\t\t<Value>a\x01\x1F</Value>\r\n\t\t</Row>\r\n";
     Write(t);
     EXPECT_EQ(out[Section::ModifierArguments],
-              "\t\t<Row>\r\n\t\t\t<Value>a??</Value>\r\n\t\t</Row>\r\n");
+              "\t\t<Row>\r\n\t\t\t<Value>a?\?</Value>\r\n\t\t</Row>\r\n");
 
     RequirementSetRecord s;
     s.name = "S";
