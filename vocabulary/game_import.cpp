@@ -461,6 +461,11 @@ class Importer {
     std::string DescribeInner(const std::string& mid);
     std::vector<std::string> ModifierOwners(const std::string& mid, int depth = 0);
     void LoadModifierOwners();
+    // The civilization, leader and agenda each trait belongs to, by trait.
+    struct TraitOwners {
+        std::unordered_map<std::string, std::string> civ, leader, agenda;
+    };
+    TraitOwners LoadTraitOwners();
 
     // Tables
     bool Unique(std::string_view table, std::vector<std::pair<std::string, std::string>>& rows);
@@ -726,17 +731,23 @@ std::string Importer::DescribeSet(const std::string& sid, int depth) {
     return text;
 }
 
-void Importer::LoadModifierOwners() {
-    std::unordered_map<std::string, std::string> civ, leader, agenda;
+Importer::TraitOwners Importer::LoadTraitOwners() {
+    TraitOwners owners;
     for (const Row& row :
          game_.Rows("SELECT CivilizationType, TraitType FROM CivilizationTraits ORDER BY rowid"))
-        civ[row[1]] = row[0];
+        owners.civ[row[1]] = row[0];
     for (const Row& row :
          game_.Rows("SELECT LeaderType, TraitType FROM LeaderTraits ORDER BY rowid"))
-        leader[row[1]] = row[0];
+        owners.leader[row[1]] = row[0];
     for (const Row& row :
          game_.Rows("SELECT AgendaType, TraitType FROM AgendaTraits ORDER BY rowid"))
-        agenda[row[1]] = row[0];
+        owners.agenda[row[1]] = row[0];
+    return owners;
+}
+
+void Importer::LoadModifierOwners() {
+    const TraitOwners owners = LoadTraitOwners();
+    const auto& [civ, leader, agenda] = owners;
     const auto first = [](const std::unordered_map<std::string, std::string>& map,
                           const std::string& key) -> std::string {
         const auto it = map.find(key);
@@ -1019,17 +1030,10 @@ struct OwnerGroup {
 };
 
 std::vector<Table::Line> Importer::ZongtexingLines() {
-    std::unordered_map<std::string, std::string> civ, leader;
-    std::unordered_set<std::string> agendas;
-    for (const Row& row :
-         game_.Rows("SELECT CivilizationType, TraitType FROM CivilizationTraits ORDER BY rowid"))
-        civ[row[1]] = row[0];
-    for (const Row& row :
-         game_.Rows("SELECT LeaderType, TraitType FROM LeaderTraits ORDER BY rowid"))
-        leader[row[1]] = row[0];
-    for (const Row& row :
-         game_.Rows("SELECT AgendaType, TraitType FROM AgendaTraits ORDER BY rowid"))
-        agendas.insert(row[1]);
+    TraitOwners owners = LoadTraitOwners();
+    auto& civ = owners.civ;
+    auto& leader = owners.leader;
+    const auto& agendas = owners.agenda;
     const auto label = [&](const std::string& trait) -> std::string {
         if (const auto* text = ownerTexts_.Find(trait)) return (*text)[0];
         std::string owner;
