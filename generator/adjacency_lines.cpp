@@ -1,7 +1,5 @@
 #include "generator/adjacency_lines.h"
 
-#include <array>
-
 #include "generator/rows.h"
 #include "store/payload.h"
 #include "vocabulary/identifiers.h"
@@ -69,17 +67,13 @@ std::string FormatAdjacencyLine(const AdjacencyLine& line, std::string_view show
 }
 
 std::optional<AdjacencyLine> ParseAdjacencyLine(std::string_view line) {
-    std::array<std::int32_t, kNumbers> numbers{};
-    for (std::int32_t& n : numbers) {
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        n = ParseEditInteger(line.substr(0, colon));
-        line.remove_prefix(colon + 1);
-    }
-    AdjacencyLine out{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                      numbers[5], numbers[6], numbers[7], numbers[8], {}};
-    out.text = std::string(line.substr(0, line.find(':')));
-    return out;
+    std::string_view rest;
+    const auto n = LineNumbers<kNumbers>(line, &rest);
+    if (!n) return std::nullopt;
+    // The text follows the numbers, up to the part the page shows.
+    return AdjacencyLine{
+        (*n)[0], (*n)[1], (*n)[2], (*n)[3], (*n)[4],
+        (*n)[5], (*n)[6], (*n)[7], (*n)[8], std::string(rest.substr(0, rest.find(':')))};
 }
 
 const IdentifierTable* AdjacencyObjects(int source) {

@@ -1,6 +1,6 @@
 // The rows of a unique district record: its Districts row with the tables of its own, its
 // adjacency rows, and the trait that makes it its civilization's.
-#include <array>
+#include <span>
 #include <string>
 
 #include "generator/adjacency_lines.h"
@@ -13,32 +13,11 @@ namespace {
 
 using D = DistrictRecord;
 
-// The first `N` numbers of a line "%d:%d:…:%s"; nothing for a line of fewer parts.
-template <std::size_t N>
-std::optional<std::array<std::int32_t, N>> LineNumbers(std::string_view line) {
-    std::array<std::int32_t, N> numbers{};
-    for (std::int32_t& n : numbers) {
-        const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos) return std::nullopt;
-        n = ParseEditInteger(line.substr(0, colon));
-        line.remove_prefix(colon + 1);
-    }
-    return numbers;
-}
-
-// A number or flag column of the Districts row, in the schema's order. A column without a default
-// in the game's schema is always written; the others only away from their default, which the
-// record's member has too.
-struct Column {
-    std::int32_t D::*member;
-    std::string_view name;
-    enum { Number, Flag, RequiredFlag } form;
-};
+using Column = ItemColumn<D>;
 }  // namespace
 
 void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
     const D d = kDistrictCodec.Decode(block);
-    const D& defaults = layout_detail::Defaults<D>();
     const std::string t = "DISTRICT_" + XmlEscape(d.english);
 
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_DISTRICT\"/>\r\n", {t});
@@ -62,13 +41,7 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
     }
 
     const auto write = [&](std::initializer_list<Column> columns) {
-        for (const Column& c : columns) {
-            const std::int32_t v = d.*c.member;
-            if (c.form != Column::RequiredFlag && v == defaults.*c.member) continue;
-            row += c.form == Column::Number
-                       ? FillTemplate(" %s=\"%d\"", {c.name, std::to_string(v)})
-                       : FillTemplate(" %s=\"%s\"", {c.name, v != 0 ? "true" : "false"});
-        }
+        AppendColumns(row, d, std::span(columns.begin(), columns.size()));
     };
     if (auto tech = rows.Type(d.technology)) row += FillTemplate(" PrereqTech=\"%s\"", {*tech});
     if (auto civic = rows.Type(d.civic)) row += FillTemplate(" PrereqCivic=\"%s\"", {*civic});

@@ -33,48 +33,33 @@ constexpr YieldChange kYields[] = {
     {&I::hasFaith, &I::faith, "YIELD_FAITH"},
 };
 
-// The numbers and flags of the Improvements row, in the table's column order, each written only
-// when it differs from the record's default, which is the game's. A flag is written true or false.
-struct Column {
-    Flag member;
-    std::string_view attribute;
-    bool flag;
-};
+// The numbers and flags of the Improvements row, in the table's column order.
+using Column = ItemColumn<I>;
 constexpr Column kHousingColumns[] = {
-    {&I::housing, " Housing=\"%d\"", false},
-    {&I::tilesRequired, " TilesRequired=\"%d\"", false},
-    {&I::sameAdjacent, " SameAdjacentValid=\"%s\"", true},
+    {&I::housing, "Housing", Column::Number},
+    {&I::tilesRequired, "TilesRequired", Column::Number},
+    {&I::sameAdjacent, "SameAdjacentValid", Column::Flag},
     // An integer column in the game, not a boolean.
-    {&I::requiresRiver, " RequiresRiver=\"%d\"", false},
-    {&I::enforceTerrain, " EnforceTerrain=\"%s\"", true},
-    {&I::buildInLine, " BuildInLine=\"%s\"", true},
-    {&I::outsideTerritory, " CanBuildOutsideTerritory=\"%s\"", true},
-    {&I::buildOnFrontier, " BuildOnFrontier=\"%s\"", true},
-    {&I::defense, " DefenseModifier=\"%d\"", false},
-    {&I::fortification, " GrantFortification=\"%d\"", false},
-    {&I::coast, " Coast=\"%s\"", true},
-    {&I::appeal, " Appeal=\"%d\"", false},
-    {&I::onePerCity, " OnePerCity=\"%s\"", true},
+    {&I::requiresRiver, "RequiresRiver", Column::Number},
+    {&I::enforceTerrain, "EnforceTerrain", Column::Flag},
+    {&I::buildInLine, "BuildInLine", Column::Flag},
+    {&I::outsideTerritory, "CanBuildOutsideTerritory", Column::Flag},
+    {&I::buildOnFrontier, "BuildOnFrontier", Column::Flag},
+    {&I::defense, "DefenseModifier", Column::Number},
+    {&I::fortification, "GrantFortification", Column::Number},
+    {&I::coast, "Coast", Column::Flag},
+    {&I::appeal, "Appeal", Column::Number},
+    {&I::onePerCity, "OnePerCity", Column::Flag},
 };
 constexpr Column kLateColumns[] = {
-    {&I::bonusOrLuxury, " RequiresAdjacentBonusOrLuxury=\"%s\"", true},
-    {&I::workable, " Workable=\"%s\"", true},
-    {&I::noSpecialtyDistrict, " NoAdjacentSpecialtyDistrict=\"%s\"", true},
-    {&I::adjacentLuxury, " RequiresAdjacentLuxury=\"%s\"", true},
-    {&I::adjacentToLand, " AdjacentToLand=\"%s\"", true},
-    {&I::removable, " Removable=\"%s\"", true},
-    {&I::capturable, " Capturable=\"%s\"", true},
+    {&I::bonusOrLuxury, "RequiresAdjacentBonusOrLuxury", Column::Flag},
+    {&I::workable, "Workable", Column::Flag},
+    {&I::noSpecialtyDistrict, "NoAdjacentSpecialtyDistrict", Column::Flag},
+    {&I::adjacentLuxury, "RequiresAdjacentLuxury", Column::Flag},
+    {&I::adjacentToLand, "AdjacentToLand", Column::Flag},
+    {&I::removable, "Removable", Column::Flag},
+    {&I::capturable, "Capturable", Column::Flag},
 };
-
-void AppendColumns(std::string& row, const I& r, std::span<const Column> columns) {
-    const I& defaults = layout_detail::Defaults<I>();
-    for (const Column& c : columns) {
-        const std::int32_t v = r.*c.member;
-        if (v == defaults.*c.member) continue;
-        row +=
-            FillTemplate(c.attribute, {c.flag ? (v != 0 ? "true" : "false") : std::to_string(v)});
-    }
-}
 
 // The key of a bonus yield row. The table's key is the Id with the improvement and the yield, but
 // the game's own rows number their Ids through the whole table; a number made from the

@@ -2,15 +2,19 @@
 // a record stores, each counted as skipped when it names nothing.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "generator/record_layout.h"
 #include "generator/sections.h"
 #include "generator/unique_links.h"
+#include "store/payload.h"
 #include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 
@@ -77,6 +81,46 @@ class RowContext {
 // The registry position before the first colon of an attached-item line "%d:%s"; 0 when the
 // line starts with no number.
 int LinePosition(std::string_view line);
+
+// The first `N` numbers of a list-box line "%d:%d:…:%s"; nothing for a line of fewer parts.
+// `rest`, when given, receives what follows them.
+template <std::size_t N>
+std::optional<std::array<std::int32_t, N>> LineNumbers(std::string_view line,
+                                                       std::string_view* rest = nullptr) {
+    std::array<std::int32_t, N> numbers{};
+    for (std::int32_t& n : numbers) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) return std::nullopt;
+        n = ParseEditInteger(line.substr(0, colon));
+        line.remove_prefix(colon + 1);
+    }
+    if (rest) *rest = line;
+    return numbers;
+}
+
+// A number or flag column of an item's row: written only away from its default, which the
+// record's member has too (the game's), unless the game's schema gives it none; a flag as
+// "true" or "false".
+template <class R>
+struct ItemColumn {
+    std::int32_t R::*member;
+    std::string_view name;
+    enum { Number, Flag, RequiredFlag } form;
+};
+
+// Appends " Name=\"value\"" for each of `columns` that `r` is to write, in their order.
+template <class R>
+void AppendColumns(std::string& row, const R& r,
+                   std::span<const ItemColumn<std::type_identity_t<R>>> columns) {
+    const R& defaults = layout_detail::Defaults<R>();
+    for (const ItemColumn<R>& c : columns) {
+        const std::int32_t v = r.*c.member;
+        if (c.form != ItemColumn<R>::RequiredFlag && v == defaults.*c.member) continue;
+        row += FillTemplate(
+            " %s=\"%s\"", {c.name, c.form == ItemColumn<R>::Number ? std::to_string(v)
+                                                                   : (v != 0 ? "true" : "false")});
+    }
+}
 
 // The whole rows of a text of rows as a page formed them, each up to and with its "</Row>\r\n";
 // text after the last one stands as a row of its own.
