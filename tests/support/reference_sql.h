@@ -43,6 +43,18 @@ inline ReferenceSizes GameSizes(int buildings) {
     return sizes;
 }
 
+// About `rows` rows in all, shared out as the game shares them (GameSizes with 2,000 buildings):
+// an imported game with its expansions is several times the base game's size.
+inline ReferenceSizes ScaledGameSizes(int rows) {
+    const ReferenceSizes game = GameSizes(2000);
+    long total = 0;
+    for (const RegistryLine& line : kRegistryTable) total += game[line.table];
+    ReferenceSizes sizes;
+    for (const RegistryLine& line : kRegistryTable)
+        sizes[line.table] = static_cast<int>(static_cast<long>(game[line.table]) * rows / total);
+    return sizes;
+}
+
 // Every table of the registry table with its columns; row i (1-based) of table t has ID i, type
 // "<T>_<i>" with T the upper-case table name, and loc "<t>名<i>". Catalogue rows take the
 // arguments Amount, YieldType; the other columns are empty.
