@@ -110,6 +110,23 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGameSizeReference)->Unit(benchmark::kMillisecond);
 
+// A reference of 40,000 rows, as an imported game with its expansions may have, read from a
+// database file into the registries: what the start waits for before the project opens.
+void BM_ReadReference40k(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto path = dir / "reference.db";
+    std::string error;
+    testing::MakeDatabaseFile(testing::ReferenceSql(testing::ScaledGameSizes(40000)), path);
+    for (auto _ : state) {
+        Registries registries;
+        auto db = SqliteReference::Open(path, error);
+        if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadReference40k)->Unit(benchmark::kMillisecond);
+
 // Decoding the Chinese names of 5,000 records from code page 936: by the table of codes the
 // program uses, against the converter alone.
 std::vector<std::string> StoredNames() {

@@ -120,7 +120,7 @@ int NameControl(const KindSpec& spec) {
 
 bool TakesArguments(const TypeRowList& types, std::int32_t line) {
     if (line < 0 || static_cast<std::size_t>(line) >= types.size()) return false;
-    for (const std::string& argument : types[static_cast<std::size_t>(line)].args)
+    for (const std::string_view argument : types[static_cast<std::size_t>(line)].args)
         if (!argument.empty()) return true;
     return false;
 }

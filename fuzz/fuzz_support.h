@@ -23,9 +23,9 @@ ReferenceDatabase& TestReference();
 class SharedReference : public ReferenceDatabase {
   public:
     explicit SharedReference(ReferenceDatabase& db) : db_(db) {}
-    bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                   std::vector<std::vector<std::string>>& rows, std::string& error) override {
-        return db_.ReadTable(table, columns, rows, error);
+    bool ReadRows(std::string_view table, std::span<const std::string_view> columns,
+                  const RowVisitor& row, std::string& error) override {
+        return db_.ReadRows(table, columns, row, error);
     }
     std::string Describe() const override { return db_.Describe(); }
 

@@ -21,12 +21,21 @@ class HostileReference : public fuzzing::SharedReference {
         : SharedReference(fuzzing::TestReference()),
           tech_(std::move(tech)),
           trait_(std::move(trait)) {}
-    bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                   std::vector<std::vector<std::string>>& rows, std::string& error) override {
-        if (!SharedReference::ReadTable(table, columns, rows, error)) return false;
-        if (table == "tech" && !rows.empty()) rows[0][1] = tech_;
-        if (table == "zongtexing" && !rows.empty()) rows[0][1] = trait_;
-        return true;
+    bool ReadRows(std::string_view table, std::span<const std::string_view> columns,
+                  const RowVisitor& row, std::string& error) override {
+        const std::string* replaced =
+            table == "tech" ? &tech_ : table == "zongtexing" ? &trait_ : nullptr;
+        bool first = true;
+        return SharedReference::ReadRows(
+            table, columns,
+            [&](std::span<const std::string_view> values) {
+                if (!first || !replaced || values.size() < 2) return row(values);
+                first = false;
+                std::vector<std::string_view> changed(values.begin(), values.end());
+                changed[1] = *replaced;
+                row(changed);
+            },
+            error);
     }
 
   private:

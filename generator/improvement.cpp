@@ -81,7 +81,7 @@ void WriteCivilizationTrait(RowContext& rows, const I& r, std::string_view type)
     const RegistryEntry* entry =
         rows.registries().Get(RegistryNamed("Civilization")).At(r.civilization.position());
     WriteItemTrait(rows, *civilization, type,
-                   (entry ? entry->name : "") + "特色改良设施：" + r.chinese);
+                   (entry ? std::string(entry->name) : std::string()) + "特色改良设施：" + r.chinese);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/text_arena.h"
 #include "store/registry_table.h"
 
 namespace vela {
@@ -19,10 +22,11 @@ class MessageSink;
 // Saves of a kind are refused once its registry holds this many entries, reference rows included.
 inline constexpr int kRegistryLimit = 1000;
 
+// The texts are the registry's own, valid while the entry stands.
 struct RegistryEntry {
     std::int32_t number = 0;
-    std::string type;
-    std::string name;  // display name
+    std::string_view type;
+    std::string_view name;  // display name
 };
 
 enum class ComboForm {
@@ -32,8 +36,18 @@ enum class ComboForm {
 
 class TypeRegistry {
   public:
-    // Replaces everything with the reference rows, at positions 1 to R.
-    void Reset(std::vector<RegistryEntry> referenceRows);
+    TypeRegistry() = default;
+    TypeRegistry(TypeRegistry&&) noexcept = default;
+    TypeRegistry& operator=(TypeRegistry&&) noexcept = default;
+    TypeRegistry(const TypeRegistry& other);
+    TypeRegistry& operator=(const TypeRegistry& other);
+
+    // Replaces everything with the reference rows, at positions 1 to R; their texts are copied.
+    void Reset(std::span<const RegistryEntry> referenceRows);
+    // The same a row at a time, as they are read: Release, AddReference for each row, then
+    // EndReference.
+    void AddReference(std::int32_t number, std::string_view type, std::string_view name);
+    void EndReference();
     void Release();
 
     // Number of entries, reference rows included (the last used position).
@@ -44,7 +58,7 @@ class TypeRegistry {
     const RegistryEntry* At(int position) const;
 
     // Appends an entry whose number is its own position.
-    void Register(std::string type, std::string name);
+    void Register(std::string_view type, std::string_view name);
 
     bool IsFull() const { return count() >= kRegistryLimit; }
     // Shows `text` with caption "超出上限" and returns false when the registry is full. When the
@@ -58,20 +72,45 @@ class TypeRegistry {
 
   private:
     std::vector<RegistryEntry> entries_ = std::vector<RegistryEntry>(1);
+    TextArena texts_;
     std::uint64_t revision_ = NextRevision();
     int referenceCount_ = 0;
 };
 
-// A modifier or requirement type with the names of its up to eight arguments.
+// A modifier or requirement type with the names of its up to eight arguments. The texts are the
+// list's own.
 struct TypeRow {
     std::int32_t id = 0;
-    std::string type;
-    std::string name;
-    std::array<std::string, 8> args;
+    std::string_view type;
+    std::string_view name;
+    std::array<std::string_view, 8> args;
 };
 
-// The modifier and requirement catalogues: 0-based lists that nothing appends to.
-using TypeRowList = std::vector<TypeRow>;
+// The modifier and requirement catalogues: 0-based lists that nothing appends to once read.
+// Argument names repeat from row to row and are kept once.
+class TypeRowList {
+  public:
+    TypeRowList() = default;
+    TypeRowList(TypeRowList&&) noexcept = default;
+    TypeRowList& operator=(TypeRowList&&) noexcept = default;
+    TypeRowList(const TypeRowList& other);
+    TypeRowList& operator=(const TypeRowList& other);
+
+    // Appends a row; its texts are copied.
+    void Add(const TypeRow& row);
+    void clear();
+
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    const TypeRow& operator[](std::size_t i) const { return rows_[i]; }
+    std::vector<TypeRow>::const_iterator begin() const { return rows_.begin(); }
+    std::vector<TypeRow>::const_iterator end() const { return rows_.end(); }
+
+  private:
+    std::vector<TypeRow> rows_;
+    TextArena texts_;
+    std::unordered_set<std::string_view> argumentNames_;
+};
 
 // Catalogue form: line i = element i.
 std::vector<std::string> CatalogueLines(const TypeRowList& rows);

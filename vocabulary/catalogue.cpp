@@ -459,7 +459,7 @@ std::string ArgumentValue(int index, int position, std::string_view text,
         case Rule::Registry: {
             if (position < 0) return std::string(text);
             const RegistryEntry* entry = registries.Get(a->registry).At(position + 1);
-            return entry ? entry->type : std::string();
+            return entry ? std::string(entry->type) : std::string();
         }
     }
     return {};

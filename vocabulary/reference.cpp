@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -303,9 +302,8 @@ std::unique_ptr<SqliteReference> SqliteReference::FromImage(std::span<const std:
     return reference;
 }
 
-bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                                std::vector<std::vector<std::string>>& rows, std::string& error) {
-    rows.clear();
+bool SqliteReference::ReadRows(std::string_view table, std::span<const std::string_view> columns,
+                               const RowVisitor& visit, std::string& error) {
     refused_.clear();
     overBudget_ = false;
     overMemory_ = false;
@@ -325,101 +323,113 @@ bool SqliteReference::ReadTable(std::string_view table, const std::vector<std::s
     }
     steps_ = 0;
     budget_ = limits_.read;
-    // The rows are held outside SQLite's heap, so they are counted here.
+    // What the reader keeps of the rows is held outside SQLite's heap, so it is counted here.
     std::int64_t held = 0;
+    std::vector<std::string_view> values(columns.size());
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<std::string> row;
-        row.reserve(columns.size());
-        held += static_cast<std::int64_t>(sizeof(row) + columns.size() * sizeof(std::string));
+        held += static_cast<std::int64_t>(columns.size() * sizeof(std::string_view));
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-            const unsigned char* text = sqlite3_column_text(stmt, c);
-            row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
-            held += static_cast<std::int64_t>(row.back().size());
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const int bytes = sqlite3_column_bytes(stmt, c);
+            values[static_cast<std::size_t>(c)] =
+                text ? std::string_view(text, static_cast<std::size_t>(bytes)) : std::string_view();
+            held += bytes;
         }
-        rows.push_back(std::move(row));
         if (held > limits_.memory) {
             overMemory_ = true;
             rc = SQLITE_NOMEM;
             break;
         }
+        visit(values);
     }
     budget_ = UINT64_MAX;
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         error = overBudget_ ? kReadTooLong : Failure(rc);
-        rows.clear();
         return false;
     }
     return true;
 }
 
-ReferenceReader::ReferenceReader(const RegistryLine& line)
-    : table_(line.table), columns_{"ID", "type", "loc"} {
-    columns_.insert(columns_.end(), line.columns.begin(), line.columns.end());
+bool ReferenceDatabase::ReadTable(std::string_view table, const std::vector<std::string>& columns,
+                                  std::vector<std::vector<std::string>>& rows,
+                                  std::string& error) {
+    rows.clear();
+    const std::vector<std::string_view> names(columns.begin(), columns.end());
+    const bool read = ReadRows(
+        table, names,
+        [&rows](std::span<const std::string_view> values) {
+            rows.emplace_back(values.begin(), values.end());
+        },
+        error);
+    if (!read) rows.clear();
+    return read;
 }
 
-bool ReferenceReader::Open(ReferenceDatabase& db, std::string& error) {
-    row_ = 0;
-    return db.ReadTable(table_, columns_, rows_, error);
-}
+namespace {
 
-void ReferenceReader::Close() {
-    rows_.clear();
-    row_ = 0;
-}
-
-const std::string& ReferenceReader::value(std::size_t column) const {
-    static const std::string empty;
-    if (IsEOF() || column >= rows_[row_].size()) return empty;
-    return rows_[row_][column];
-}
-
-std::int32_t ReferenceReader::id() const {
-    const std::string& text = value(0);
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+// A reference table's ID column, as the registries number their entries: out-of-range values
+// held at the nearest end, and anything that is not a number 0.
+std::int32_t IdOf(std::string_view text) {
+    std::int64_t v = 0;
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > std::int64_t{INT32_MAX} + 1) break;
+    }
+    if (negative) v = -v;
     if (v > INT32_MAX) return INT32_MAX;
     if (v < INT32_MIN) return INT32_MIN;
     return static_cast<std::int32_t>(v);
 }
 
-namespace {
+// ID, type and loc, then the line's own columns.
+std::vector<std::string_view> ColumnsOf(const RegistryLine& line) {
+    std::vector<std::string_view> columns{"ID", "type", "loc"};
+    columns.insert(columns.end(), line.columns.begin(), line.columns.end());
+    return columns;
+}
 
-bool OpenTable(ReferenceReader& reader, ReferenceDatabase& db, std::string& error) {
+bool ReadLine(ReferenceDatabase& db, const RegistryLine& line,
+              const ReferenceDatabase::RowVisitor& visit, std::string& error) {
     std::string reason;
-    if (reader.Open(db, reason)) return true;
-    error = "无法读取参考数据库 " + db.Describe() + " 中的表 [" + std::string(reader.table()) +
+    if (db.ReadRows(line.table, ColumnsOf(line), visit, reason)) return true;
+    error = "无法读取参考数据库 " + db.Describe() + " 中的表 [" + std::string(line.table) +
             "]：" + reason;
     return false;
 }
 
-bool ReadRegistry(ReferenceReader&& reader, ReferenceDatabase& db, TypeRegistry& registry,
+bool ReadRegistry(const RegistryLine& line, ReferenceDatabase& db, TypeRegistry& registry,
                   std::string& error) {
-    if (!OpenTable(reader, db, error)) return false;
-    std::vector<RegistryEntry> rows;
-    rows.reserve(reader.RowCount());
-    for (reader.MoveFirst(); !reader.IsEOF(); reader.MoveNext())
-        rows.push_back({reader.id(), reader.type(), reader.loc()});
-    registry.Reset(std::move(rows));
-    reader.Close();
-    return true;
+    registry.Release();
+    const bool read = ReadLine(
+        db, line,
+        [&registry](std::span<const std::string_view> v) {
+            registry.AddReference(IdOf(v[0]), v[1], v[2]);
+        },
+        error);
+    registry.EndReference();
+    return read;
 }
 
-bool ReadCatalogue(ReferenceReader&& reader, ReferenceDatabase& db, TypeRowList& list,
+bool ReadCatalogue(const RegistryLine& line, ReferenceDatabase& db, TypeRowList& list,
                    std::string& error) {
-    if (!OpenTable(reader, db, error)) return false;
     list.clear();
-    list.reserve(reader.RowCount());
-    for (reader.MoveFirst(); !reader.IsEOF(); reader.MoveNext()) {
-        TypeRow row;
-        row.id = reader.id();
-        row.type = reader.type();
-        row.name = reader.loc();
-        for (std::size_t i = 0; i < row.args.size(); ++i) row.args[i] = reader.value(3 + i);
-        list.push_back(std::move(row));
-    }
-    reader.Close();
-    return true;
+    return ReadLine(
+        db, line,
+        [&list](std::span<const std::string_view> v) {
+            TypeRow row;
+            row.id = IdOf(v[0]);
+            row.type = v[1];
+            row.name = v[2];
+            for (std::size_t i = 0; i < row.args.size() && 3 + i < v.size(); ++i)
+                row.args[i] = v[3 + i];
+            list.Add(row);
+        },
+        error);
 }
 
 }  // namespace
@@ -446,10 +456,8 @@ bool LoadReference(ReferenceDatabase& db, Registries& r, std::string& error) {
     bool ok = true;
     for (const RegistryLine& line : kRegistryTable) {
         ok = line.form == ListForm::Registry
-                 ? ReadRegistry(ReferenceReader(line), db,
-                                r.Get(static_cast<RegistryId>(registry++)), error)
-                 : ReadCatalogue(ReferenceReader(line), db,
-                                 r.Get(static_cast<CatalogueId>(catalogue++)), error);
+                 ? ReadRegistry(line, db, r.Get(static_cast<RegistryId>(registry++)), error)
+                 : ReadCatalogue(line, db, r.Get(static_cast<CatalogueId>(catalogue++)), error);
         if (!ok) break;
     }
     if (!ok) r.Release();

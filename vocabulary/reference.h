@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -19,11 +20,18 @@ namespace vela {
 // A source of the fifteen reference tables.
 class ReferenceDatabase {
   public:
+    // One row's values, in the order of the columns asked for; valid during the call only.
+    using RowVisitor = std::function<void(std::span<const std::string_view> values)>;
+
     virtual ~ReferenceDatabase() = default;
-    // Reads the named columns of every row of `table`, in the source's row order. Every value is
-    // given as text (an empty text for a missing value). On failure: false and a reason.
-    virtual bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                           std::vector<std::vector<std::string>>& rows, std::string& error) = 0;
+    // Hands the named columns of every row of `table` to `row`, in the source's row order, each
+    // value as text (an empty text for a missing value). On failure: false and a reason; rows
+    // before the failure may have been handed on.
+    virtual bool ReadRows(std::string_view table, std::span<const std::string_view> columns,
+                          const RowVisitor& row, std::string& error) = 0;
+    // The same rows kept whole, for a caller that needs them all at once.
+    bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
+                   std::vector<std::vector<std::string>>& rows, std::string& error);
     // The file behind the source, for messages.
     virtual std::string Describe() const = 0;
 };
@@ -60,8 +68,8 @@ class SqliteReference : public ReferenceDatabase {
                                                       std::string description = "(image)",
                                                       ReferenceLimits limits = {});
 
-    bool ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                   std::vector<std::vector<std::string>>& rows, std::string& error) override;
+    bool ReadRows(std::string_view table, std::span<const std::string_view> columns,
+                  const RowVisitor& row, std::string& error) override;
     std::string Describe() const override { return description_; }
 
   private:
@@ -85,35 +93,6 @@ class SqliteReference : public ReferenceDatabase {
     std::string refused_;
     bool overBudget_ = false;
     bool overMemory_ = false;
-};
-
-// Reads one reference table row by row: open, first, next, end test, the current row's values.
-class ReferenceReader {
-  public:
-    // The table and columns of a line of the registry table.
-    explicit ReferenceReader(const RegistryLine& line);
-    virtual ~ReferenceReader() = default;
-
-    bool Open(ReferenceDatabase& db, std::string& error);
-    void Close();
-    void MoveFirst() { row_ = 0; }
-    void MoveNext() { ++row_; }
-    bool IsEOF() const { return row_ >= rows_.size(); }
-    std::size_t RowCount() const { return rows_.size(); }
-
-    std::int32_t id() const;
-    const std::string& type() const { return value(1); }
-    const std::string& loc() const { return value(2); }
-    // Column i in binding order: 0 ID, 1 type, 2 loc, then the table's own columns.
-    const std::string& value(std::size_t column) const;
-
-    std::string_view table() const { return table_; }
-
-  private:
-    std::string table_;
-    std::vector<std::string> columns_;
-    std::vector<std::vector<std::string>> rows_;
-    std::size_t row_ = 0;
 };
 
 // The reference tables whose rows alone fill a registry that a kind's saves add to, each as

@@ -361,7 +361,7 @@ void DLG_GaiLiang::Reset() {
     for (int p = 1; p <= units.count(); ++p) {
         const RegistryEntry* unit = units.At(p);
         if (unit && unit->type == "UNIT_BUILDER") {
-            form().addItem(kBuildUnits, std::to_string(p) + ":" + unit->name);
+            form().addItem(kBuildUnits, std::to_string(p) + ":" + std::string(unit->name));
             break;
         }
     }

@@ -65,9 +65,9 @@ const TypeRow* LayOutSelectedType(PageContext& context, Form& form, int typeComb
 }
 
 std::string TypeTip(const TypeRow& row) {
-    std::string tip = row.name + "（" + row.type + "）\n";
+    std::string tip = std::string(row.name) + "（" + std::string(row.type) + "）\n";
     std::string arguments;
-    for (const std::string& name : row.args) {
+    for (const std::string_view name : row.args) {
         const int index = ArgumentIndexOf(name);
         if (index <= 0) continue;
         if (!arguments.empty()) arguments += "、";
@@ -75,7 +75,7 @@ std::string TypeTip(const TypeRow& row) {
         // Labels end with a full-width colon; the name follows in brackets.
         if (arguments.ends_with("："))
             arguments.resize(arguments.size() - std::string_view("：").size());
-        arguments += "（" + name + "）";
+        arguments += "（" + std::string(name) + "）";
     }
     tip += arguments.empty() ? "参考数据库中没有这一类型的已知参数。" : "参数：" + arguments;
     return tip;

@@ -832,7 +832,8 @@ TEST_F(PackageTest, GenerationUsesTheLinksOfTheChain) {
 
 TEST(LookupTest, PositionsOutsideTheirListAreCountedAsSkipped) {
     TypeRegistry registry;
-    registry.Reset({{1, "BUILDING_A", "甲"}});
+    const RegistryEntry rows[] = {{1, "BUILDING_A", "甲"}};
+    registry.Reset(rows);
     SectionBuffers buffers;
     buffers.BeginRecord();
     EXPECT_EQ(RegistryType(registry, 1, buffers), "BUILDING_A");

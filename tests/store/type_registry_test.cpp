@@ -10,16 +10,22 @@
 namespace vela {
 namespace {
 
-std::vector<RegistryEntry> ReferenceRows(int n) {
+// The registry copies the texts, so they may go with the call.
+void ResetToReferenceRows(TypeRegistry& registry, int n) {
+    std::vector<std::string> texts;
+    for (int i = 1; i <= n; ++i) {
+        texts.push_back("BUILDING_R" + std::to_string(i));
+        texts.push_back("参考" + std::to_string(i));
+    }
     std::vector<RegistryEntry> rows;
     for (int i = 1; i <= n; ++i)
-        rows.push_back({i * 10, "BUILDING_R" + std::to_string(i), "参考" + std::to_string(i)});
-    return rows;
+        rows.push_back({i * 10, texts[2 * (i - 1)], texts[2 * (i - 1) + 1]});
+    registry.Reset(rows);
 }
 
 TEST(TypeRegistryTest, RegisteredTypesFollowTheReferenceRows) {
     TypeRegistry registry;
-    registry.Reset(ReferenceRows(150));
+    ResetToReferenceRows(registry, 150);
     EXPECT_EQ(registry.count(), 150);
     EXPECT_EQ(registry.At(0), nullptr);
     EXPECT_EQ(registry.At(1)->number, 10);  // a reference entry keeps the table's ID
@@ -39,7 +45,7 @@ TEST(TypeRegistryTest, RegisteredTypesFollowTheReferenceRows) {
 
 TEST(TypeRegistryTest, CapacityCountsReferenceRows) {
     TypeRegistry registry;
-    registry.Reset(ReferenceRows(998));
+    ResetToReferenceRows(registry, 998);
     registry.Register("A", "a");
     RecordingMessageSink sink;
     EXPECT_TRUE(registry.CheckCapacity(sink, "满了"));  // 999 entries: one more fits
@@ -54,16 +60,16 @@ TEST(TypeRegistryTest, CapacityCountsReferenceRows) {
 
 TEST(TypeRegistryTest, ThreeComboForms) {
     TypeRegistry registry;
-    registry.Reset(ReferenceRows(2));
+    ResetToReferenceRows(registry, 2);
     registry.Register("BUILDING_Own", "自建");
     EXPECT_EQ(registry.ComboLines(ComboForm::WithNone),
               (std::vector<std::string>{"无", "参考1", "参考2", "自建"}));
     EXPECT_EQ(registry.ComboLines(ComboForm::WithoutNone),
               (std::vector<std::string>{"参考1", "参考2", "自建"}));
 
-    TypeRowList rows(2);
-    rows[0].name = "修改产出";
-    rows[1].name = "增加战斗力";
+    TypeRowList rows;
+    rows.Add({.name = "修改产出"});
+    rows.Add({.name = "增加战斗力"});
     EXPECT_EQ(CatalogueLines(rows), (std::vector<std::string>{"修改产出", "增加战斗力"}));
 
     TypeRegistry empty;
@@ -79,7 +85,7 @@ TEST(TypeRegistryTest, EveryChangeGivesANewRevision) {
     const ListSource buildings = FromRegistry(RegistryNamed("Building"));
     EXPECT_TRUE(fresh(buildings));
     EXPECT_FALSE(fresh(buildings));  // unchanged
-    registries.Get(RegistryNamed("Building")).Reset(ReferenceRows(2));
+    ResetToReferenceRows(registries.Get(RegistryNamed("Building")), 2);
     EXPECT_TRUE(fresh(buildings));
     registries.Get(RegistryNamed("Building")).Register("BUILDING_Own", "自建");
     EXPECT_TRUE(fresh(buildings));

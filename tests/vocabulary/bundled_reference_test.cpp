@@ -37,7 +37,7 @@ TEST_F(BundledReferenceTest, RegistriesLeaveRoomForTheProjectsOwnTypes) {
         // The modifiers districts and improvements attach follow the first 600 of the trait table.
         EXPECT_LE(registry.count(), id == RegistryNamed("Trait") ? 616 : 600)
             << static_cast<int>(id);
-        std::set<std::string> types;
+        std::set<std::string_view> types;
         for (int i = 1; i <= registry.count(); ++i) {
             const RegistryEntry* e = registry.At(i);
             EXPECT_FALSE(e->type.empty());
@@ -75,7 +75,7 @@ constexpr GameRows kGameRows[] = {
 };
 
 // A name the pages list: never empty, never English alone.
-bool IsChineseName(const std::string& name) {
+bool IsChineseName(std::string_view name) {
     return std::any_of(name.begin(), name.end(),
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
@@ -89,7 +89,7 @@ TEST_F(BundledReferenceTest, NoTableIsShortOfTheGamesRows) {
 TEST_F(BundledReferenceTest, EveryNameIsChineseAndTellsItsRowApart) {
     for (const GameRows& t : kGameRows) {
         const TypeRegistry& registry = registries.Get(t.id);
-        std::set<std::string> names;
+        std::set<std::string_view> names;
         for (int i = 1; i <= registry.count(); ++i) {
             const RegistryEntry* e = registry.At(i);
             EXPECT_TRUE(IsChineseName(e->name)) << t.table << " " << e->type << ": " << e->name;
@@ -99,7 +99,7 @@ TEST_F(BundledReferenceTest, EveryNameIsChineseAndTellsItsRowApart) {
     for (const auto& [table, list] :
          {std::pair{"texing", &registries.Get(CatalogueNamed("ModifierTypes"))},
           std::pair{"tiaojian", &registries.Get(CatalogueNamed("RequirementTypes"))}}) {
-        std::set<std::string> names;
+        std::set<std::string_view> names;
         for (const TypeRow& row : *list) {
             EXPECT_TRUE(IsChineseName(row.name)) << table << " " << row.type << ": " << row.name;
             EXPECT_TRUE(names.insert(row.name).second) << table << ": repeated " << row.name;
@@ -179,16 +179,16 @@ TEST_F(BundledReferenceTest, BoostClassesStandInTheGamesOrder) {
 }
 
 TEST_F(BundledReferenceTest, ArgumentsAreKnownNamesWithoutGaps) {
-    std::set<std::string> names;
-    for (int i = 1; i < ArgumentNames.size(); ++i) names.insert(std::string(*ArgumentNames.At(i)));
+    std::set<std::string_view> names;
+    for (int i = 1; i < ArgumentNames.size(); ++i) names.insert(*ArgumentNames.At(i));
     for (const TypeRowList* list : {&registries.Get(CatalogueNamed("ModifierTypes")),
                                     &registries.Get(CatalogueNamed("RequirementTypes"))}) {
         ASSERT_FALSE(list->empty());
-        std::set<std::string> types;
+        std::set<std::string_view> types;
         for (const TypeRow& row : *list) {
             EXPECT_TRUE(types.insert(row.type).second) << "repeated " << row.type;
             bool ended = false;
-            for (const std::string& arg : row.args) {
+            for (const std::string_view arg : row.args) {
                 if (arg.empty()) {
                     ended = true;
                     continue;
