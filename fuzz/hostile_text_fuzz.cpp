@@ -23,8 +23,9 @@ class HostileReference : public fuzzing::SharedReference {
           trait_(std::move(trait)) {}
     bool ReadRows(std::string_view table, std::span<const std::string_view> columns,
                   const RowVisitor& row, std::string& error) override {
-        const std::string* replaced =
-            table == "tech" ? &tech_ : table == "zongtexing" ? &trait_ : nullptr;
+        const std::string* replaced = table == "tech"         ? &tech_
+                                      : table == "zongtexing" ? &trait_
+                                                              : nullptr;
         bool first = true;
         return SharedReference::ReadRows(
             table, columns,

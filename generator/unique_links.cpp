@@ -14,7 +14,8 @@ std::optional<TraitLink> LinkFor(std::int32_t kind, std::string_view prefix, Reg
     if (pick.line == 0) return std::nullopt;
     const RegistryEntry* entry = registries.Get(Id).At(pick.position());
     if (!entry) return std::nullopt;
-    return TraitLink{kind, std::string(entry->type), std::string(prefix) + std::string(entry->type)};
+    return TraitLink{kind, std::string(entry->type),
+                     std::string(prefix) + std::string(entry->type)};
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ void TypeRegistry::Reset(std::span<const RegistryEntry> referenceRows) {
     EndReference();
 }
 
-void TypeRegistry::AddReference(std::int32_t number, std::string_view type,
-                                std::string_view name) {
+void TypeRegistry::AddReference(std::int32_t number, std::string_view type, std::string_view name) {
     entries_.push_back({number, texts_.Keep(type), texts_.Keep(name)});
 }
 

@@ -18,6 +18,10 @@ std::string QuoteIdentifier(std::string_view name) {
     return "[" + std::string(name) + "]";
 }
 
+// A connection is used by one thread at a time (the thread that reads it, then its owner), so
+// SQLite need not lock it on every call; that locking is a fifth of reading a large table.
+constexpr int kOneThreadAtATime = SQLITE_OPEN_NOMUTEX;
+
 // How often the progress handler is called, in virtual machine steps.
 constexpr int kStepsPerProgress = 1000;
 
@@ -231,8 +235,9 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
     const auto walSize = std::filesystem::file_size(name + "-wal", walError);
     const bool pendingWal = !walError && walSize > 0;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(ReadOnlyUri(path, !pendingWal).c_str(), &db,
-                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int rc =
+        sqlite3_open_v2(ReadOnlyUri(path, !pendingWal).c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kOneThreadAtATime, nullptr);
     if (rc != SQLITE_OK) {
         error = "无法打开参考数据库 " + name + "：" + (db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
@@ -250,8 +255,9 @@ std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, 
                                                           std::string description,
                                                           ReferenceLimits limits) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
+                        nullptr) != SQLITE_OK) {
         error = "无法创建内存数据库。";
         sqlite3_close(db);
         return nullptr;
@@ -276,8 +282,9 @@ std::unique_ptr<SqliteReference> SqliteReference::FromImage(std::span<const std:
                                                             std::string description,
                                                             ReferenceLimits limits) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
+                        nullptr) != SQLITE_OK) {
         error = "无法创建内存数据库。";
         sqlite3_close(db);
         return nullptr;
@@ -352,8 +359,7 @@ bool SqliteReference::ReadRows(std::string_view table, std::span<const std::stri
 }
 
 bool ReferenceDatabase::ReadTable(std::string_view table, const std::vector<std::string>& columns,
-                                  std::vector<std::vector<std::string>>& rows,
-                                  std::string& error) {
+                                  std::vector<std::vector<std::string>>& rows, std::string& error) {
     rows.clear();
     const std::vector<std::string_view> names(columns.begin(), columns.end());
     const bool read = ReadRows(
@@ -397,8 +403,8 @@ bool ReadLine(ReferenceDatabase& db, const RegistryLine& line,
               const ReferenceDatabase::RowVisitor& visit, std::string& error) {
     std::string reason;
     if (db.ReadRows(line.table, ColumnsOf(line), visit, reason)) return true;
-    error = "无法读取参考数据库 " + db.Describe() + " 中的表 [" + std::string(line.table) +
-            "]：" + reason;
+    error = "无法读取参考数据库 " + db.Describe() + " 中的表 [" + std::string(line.table) + "]：" +
+            reason;
     return false;
 }
 
