@@ -98,7 +98,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 constexpr const char* kImageRecord = "vela_image_source";
 
 // An image checks its own bytes with a hash kept in two fields of the database header that SQLite
-// stores for applications and never reads itself (user_version and application_id), each four
+// keeps for applications and does not use itself (user_version and application_id), each four
 // bytes; the hash is taken with both set to zero.
 constexpr std::int64_t kDatabaseHeaderSize = 100;
 constexpr std::size_t kCheckFields[] = {60, 68};
@@ -129,9 +129,10 @@ std::uint64_t ImageCheck(unsigned char* bytes, std::int64_t size) {
 // The whole file at `path` in memory from sqlite3_malloc64, for sqlite3_deserialize to own; null
 // when it cannot be read, is no larger than a database header, or larger than `most`.
 unsigned char* ReadImage(const std::filesystem::path& path, std::int64_t most, std::int64_t& size) {
+    // Not blocked by a pipe put in its place, which is then refused as not a regular file.
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return nullptr;
     struct stat st {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -575,6 +576,13 @@ TEST(ReferenceImageTest, ADamagedImageGivesWayToTheText) {
         EXPECT_EQ(AllRows(*db), AllRows(*fromText)) << what;
         EXPECT_EQ(testing::ReadText(dir / "ref.sql.db"), image) << what;
     }
+    // A pipe in the image's place holds nothing up and is replaced.
+    std::filesystem::remove(dir / "ref.sql.db");
+    ASSERT_EQ(::mkfifo((dir / "ref.sql.db").c_str(), 0600), 0);
+    auto db = OpenOrFail(dir / "ref.sql");
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(ReadsAnImage(*db));
+    EXPECT_EQ(testing::ReadText(dir / "ref.sql.db"), image);
 }
 
 // The image only saves time: when it cannot be written (a folder that may not be written, a full
