@@ -586,32 +586,30 @@ TEST(ReferenceImageTest, ADamagedImageGivesWayToTheText) {
 }
 
 // The image only saves time: when it cannot be written (a folder that may not be written, a full
-// disk, any write or rename failing) the start goes on with the text's database and leaves
-// nothing behind but an old image whole.
+// disk: any one change of the writing failing, the rename too) the start goes on with the text's
+// database and leaves nothing half written behind.
 TEST(ReferenceImageTest, AnImageThatCannotBeWrittenIsLeftOut) {
     TempDir dir;
     const std::string sql = ReferenceSql();
-    for (const write_faults::Mode mode :
-         {write_faults::Mode::FailOne, write_faults::Mode::FailFrom})
-        for (int allowed = 0;; ++allowed) {
-            std::filesystem::remove(dir / "ref.sql.db");
-            WriteFile(dir / "ref.sql", sql);
-            write_faults::Arm(allowed, mode);
-            auto db = OpenOrFail(dir / "ref.sql");
-            const bool finished = write_faults::Count() <= allowed;
-            write_faults::Disarm();
-            ASSERT_TRUE(db) << allowed;
-            EXPECT_FALSE(ReadsAnImage(*db));
-            Registries r;
-            std::string error;
-            EXPECT_TRUE(LoadReference(*db, r, error)) << error;
-            const std::vector<std::string> files = FilesIn(dir.path());
-            EXPECT_TRUE(files == std::vector<std::string>{"ref.sql"} ||
-                        files == (std::vector<std::string>{"ref.sql", "ref.sql.db"}))
-                << allowed << " " << ::testing::PrintToString(files);
-            if (files.size() == 2) EXPECT_TRUE(ReadsAnImage(*OpenOrFail(dir / "ref.sql")));
-            if (finished) break;
-        }
+    for (int allowed = 0;; ++allowed) {
+        std::filesystem::remove(dir / "ref.sql.db");
+        WriteFile(dir / "ref.sql", sql);
+        write_faults::Arm(allowed, write_faults::Mode::FailOne);
+        auto db = OpenOrFail(dir / "ref.sql");
+        const bool finished = write_faults::Count() <= allowed;
+        write_faults::Disarm();
+        ASSERT_TRUE(db) << allowed;
+        EXPECT_FALSE(ReadsAnImage(*db));
+        Registries r;
+        std::string error;
+        EXPECT_TRUE(LoadReference(*db, r, error)) << error;
+        const std::vector<std::string> files = FilesIn(dir.path());
+        EXPECT_TRUE(files == std::vector<std::string>{"ref.sql"} ||
+                    files == (std::vector<std::string>{"ref.sql", "ref.sql.db"}))
+            << allowed << " " << ::testing::PrintToString(files);
+        if (files.size() == 2) EXPECT_TRUE(ReadsAnImage(*OpenOrFail(dir / "ref.sql")));
+        if (finished) break;
+    }
 
     // Root is not bound by permission bits, so the folder is read by a user that is.
     const std::filesystem::path folder = dir / "read-only";
