@@ -110,22 +110,54 @@ void BM_ReadGameSizeReference(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadGameSizeReference)->Unit(benchmark::kMillisecond);
 
-// A reference of 40,000 rows, as an imported game with its expansions may have, read from a
-// database file into the registries: what the start waits for before the project opens.
-void BM_ReadReference40k(benchmark::State& state) {
+// Opening and loading a reference of 40,000 rows: SQL text from its second start on, when the
+// image of the first is read instead of the text, against the same rows as a database file.
+void ReadReference40k(benchmark::State& state, const char* name) {
     const auto dir = MakeTempDir();
-    const auto path = dir / "reference.db";
+    const auto path = dir / name;
+    const std::string sql = testing::ReferenceSql(testing::ScaledGameSizes(40000));
     std::string error;
-    testing::MakeDatabaseFile(testing::ReferenceSql(testing::ScaledGameSizes(40000)), path);
+    if (path.extension() == ".sql") {
+        std::ofstream(path, std::ios::binary) << sql;
+        // The first start runs the text and writes its image.
+        if (!SqliteReference::Open(path, error)) state.SkipWithError(error.c_str());
+    } else {
+        testing::MakeDatabaseFile(sql, path);
+    }
+    Registries registries;
     for (auto _ : state) {
-        Registries registries;
         auto db = SqliteReference::Open(path, error);
         if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ReadReference40k)->Unit(benchmark::kMillisecond);
+void BM_ReadSqlReferenceSecondStart40k(benchmark::State& state) {
+    ReadReference40k(state, "reference.sql");
+}
+void BM_ReadDbReference40k(benchmark::State& state) {
+    ReadReference40k(state, "reference.db");
+}
+// The first start, for comparison: the text runs and its image is written.
+void BM_ReadSqlReferenceFirstStart40k(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto path = dir / "reference.sql";
+    std::ofstream(path, std::ios::binary) << testing::ReferenceSql(testing::ScaledGameSizes(40000));
+    std::string error;
+    Registries registries;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::filesystem::remove(ReferenceImagePath(path));
+        state.ResumeTiming();
+        auto db = SqliteReference::Open(path, error);
+        if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadSqlReferenceSecondStart40k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDbReference40k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSqlReferenceFirstStart40k)->Unit(benchmark::kMillisecond);
 
 // Decoding the Chinese names of 5,000 records from code page 936: by the table of codes the
 // program uses, against the converter alone.

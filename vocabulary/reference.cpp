@@ -1,12 +1,18 @@
 #include "vocabulary/reference.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+
+#include "platform/file_ops.h"
+#include "platform/hash.h"
 
 namespace vela {
 namespace {
@@ -73,7 +79,87 @@ std::string ReadOnlyUri(const std::filesystem::path& path, bool immutable) {
     return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
 }
 
+// Reads the whole of the file at `path` into `text`, in one read where its size is known.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad()) return false;
+        if (!in) return true;  // it ended before its size: shortened meanwhile
+    }
+    // Whatever follows: all of it when the size is unknown, what was added meanwhile else.
+    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// The table of an image that names the text it was made from.
+constexpr const char* kImageRecord = "vela_image_source";
+
+// An image checks its own bytes with a hash kept in two fields of the database header that SQLite
+// keeps for applications and does not use itself (user_version and application_id), each four
+// bytes; the hash is taken with both set to zero.
+constexpr std::int64_t kDatabaseHeaderSize = 100;
+constexpr std::size_t kCheckFields[] = {60, 68};
+
+std::uint64_t StoredCheck(const unsigned char* bytes) {
+    std::uint64_t check = 0;
+    for (const std::size_t at : kCheckFields)
+        for (std::size_t i = 0; i < 4; ++i) check = check << 8 | bytes[at + i];
+    return check;
+}
+
+void SetStoredCheck(unsigned char* bytes, std::uint64_t check) {
+    for (std::size_t f = 0; f < 2; ++f)
+        for (std::size_t i = 0; i < 4; ++i)
+            bytes[kCheckFields[f] + i] = static_cast<unsigned char>(check >> (56 - 32 * f - 8 * i));
+}
+
+// The hash of an image's bytes, its stored check taken as zero.
+std::uint64_t ImageCheck(unsigned char* bytes, std::int64_t size) {
+    const std::uint64_t stored = StoredCheck(bytes);
+    SetStoredCheck(bytes, 0);
+    const std::uint64_t check = HashBytes(
+        std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)));
+    SetStoredCheck(bytes, stored);
+    return check;
+}
+
+// The whole file at `path` in memory from sqlite3_malloc64, for sqlite3_deserialize to own; null
+// when it cannot be read, is no larger than a database header, or larger than `most`.
+unsigned char* ReadImage(const std::filesystem::path& path, std::int64_t most, std::int64_t& size) {
+    // Not blocked by a pipe put in its place, which is then refused as not a regular file.
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    unsigned char* bytes = nullptr;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kDatabaseHeaderSize &&
+        st.st_size <= most) {
+        size = st.st_size;
+        bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
+        if (bytes && !fileops::ReadExactly(fd, bytes, static_cast<std::size_t>(size), 0)) {
+            sqlite3_free(bytes);
+            bytes = nullptr;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
+
+std::filesystem::path ReferenceImagePath(const std::filesystem::path& sql) {
+    std::filesystem::path image = sql;
+    image += ".db";
+    return image;
+}
 
 SqliteReference::SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits)
     : db_(db), description_(std::move(description)), limits_(limits) {}
@@ -218,14 +304,16 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         return nullptr;
     }
     if (path.extension() == ".sql") {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in && !in.eof()) {
+        std::string text;
+        if (!ReadWholeFile(path, text)) {
             error = "无法读取参考数据库 " + name + "。";
             return nullptr;
         }
-        return FromSql(text.str(), error, name, limits);
+        const std::filesystem::path image = ReferenceImagePath(path);
+        if (auto reference = OpenImage(image, text, name, limits)) return reference;
+        auto reference = FromSql(text, error, name, limits);
+        if (reference) (void)reference->WriteImage(image, text);
+        return reference;
     }
     // Immutable: no locks and no -wal or -shm file, which a WAL database would otherwise leave
     // beside it, and which a folder that cannot be written refuses. Changes that another
@@ -249,6 +337,118 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         return nullptr;
     }
     return reference;
+}
+
+std::unique_ptr<SqliteReference> SqliteReference::OpenImage(const std::filesystem::path& image,
+                                                            std::string_view sql,
+                                                            std::string description,
+                                                            ReferenceLimits limits) {
+    // Read whole and checked before SQLite sees it: a damaged byte anywhere sends the start back
+    // to the text, where SQLite would find only broken structure, and only once a table is read.
+    // An image too large for the memory allowance is not read at all.
+    std::int64_t size = 0;
+    unsigned char* bytes = ReadImage(image, limits.memory, size);
+    if (!bytes) return nullptr;
+    if (ImageCheck(bytes, size) != StoredCheck(bytes)) {
+        sqlite3_free(bytes);
+        return nullptr;
+    }
+    std::string ignored;
+    auto reference = Deserialize(bytes, size, std::move(description), limits, ignored);
+    if (!reference || !reference->MadeFrom(sql)) return nullptr;
+    return reference;
+}
+
+std::unique_ptr<SqliteReference> SqliteReference::Deserialize(unsigned char* bytes,
+                                                              std::int64_t size,
+                                                              std::string description,
+                                                              ReferenceLimits limits,
+                                                              std::string& error) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime, nullptr) !=
+        SQLITE_OK) {
+        error = "无法创建内存数据库。";
+        sqlite3_free(bytes);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqliteReference> reference(
+        new SqliteReference(db, std::move(description), limits));
+    // SQLite owns and frees the bytes, even when it refuses them; the database stays read-only.
+    const int rc =
+        sqlite3_deserialize(db, "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK || !reference->Guard()) {
+        error = "无法读取参考数据库 " + reference->description_ + "：" + sqlite3_errmsg(db);
+        return nullptr;
+    }
+    return reference;
+}
+
+bool SqliteReference::MadeFrom(std::string_view sql) {
+    // The image is outside input like any database file: its reads are held to the same limits.
+    const HeapLimit heap(limits_.memory);
+    steps_ = 0;
+    budget_ = limits_.read;
+    bool made = false;
+    sqlite3_stmt* stmt = nullptr;
+    const std::string query = std::string("SELECT source_length, source_hash FROM ") + kImageRecord;
+    if (sqlite3_prepare_v2(db_, query.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        made = sqlite3_column_int64(stmt, 0) == static_cast<sqlite3_int64>(sql.size()) &&
+               static_cast<std::uint64_t>(sqlite3_column_int64(stmt, 1)) == HashBytes(sql);
+        made = made && sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    budget_ = UINT64_MAX;
+    refused_.clear();
+    overBudget_ = false;
+    overMemory_ = false;
+    return made;
+}
+
+bool SqliteReference::WriteImage(const std::filesystem::path& image, std::string_view sql) const {
+    // A copy of the database takes the record, so the database in use stays as the text made it.
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+    if (!bytes) return false;
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_free(bytes);
+        sqlite3_close(copy);
+        return false;
+    }
+    bool written = false;
+    sqlite3_stmt* stmt = nullptr;
+    const std::string record = std::string("CREATE TABLE ") + kImageRecord +
+                               " (source_length INTEGER, source_hash INTEGER)";
+    const std::string insert = std::string("INSERT INTO ") + kImageRecord + " VALUES (?, ?)";
+    if (sqlite3_deserialize(copy, "main", bytes, size, size,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) ==
+            SQLITE_OK &&
+        sqlite3_exec(copy, record.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(copy, insert.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_int64(stmt, 1, static_cast<sqlite3_int64>(sql.size()));
+        sqlite3_bind_int64(stmt, 2, static_cast<sqlite3_int64>(HashBytes(sql)));
+        sqlite3_int64 imageSize = 0;
+        unsigned char* imageBytes = sqlite3_step(stmt) == SQLITE_DONE
+                                        ? sqlite3_serialize(copy, "main", &imageSize, 0)
+                                        : nullptr;
+        if (imageBytes && imageSize >= kDatabaseHeaderSize) {
+            SetStoredCheck(imageBytes, ImageCheck(imageBytes, imageSize));
+            std::string reason;
+            written =
+                fileops::ReplaceFile(image,
+                                     std::string_view(reinterpret_cast<const char*>(imageBytes),
+                                                      static_cast<std::size_t>(imageSize)),
+                                     reason);
+        }
+        sqlite3_free(imageBytes);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(copy);
+    return written;
 }
 
 std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, std::string& error,
@@ -281,32 +481,14 @@ std::unique_ptr<SqliteReference> SqliteReference::FromImage(std::span<const std:
                                                             std::string& error,
                                                             std::string description,
                                                             ReferenceLimits limits) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
-                        nullptr) != SQLITE_OK) {
-        error = "无法创建内存数据库。";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    std::unique_ptr<SqliteReference> reference(
-        new SqliteReference(db, std::move(description), limits));
-    // SQLite owns and frees the copy; the database stays read-only.
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
     if (!copy && !image.empty()) {
-        error = "无法读取参考数据库 " + reference->description_ + "：内存不足";
+        error = "无法读取参考数据库 " + description + "：内存不足";
         return nullptr;
     }
     std::copy(image.begin(), image.end(), copy);
-    const int rc =
-        sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(image.size()),
-                            static_cast<sqlite3_int64>(image.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    if (rc != SQLITE_OK || !reference->Guard()) {
-        error = "无法读取参考数据库 " + reference->description_ + "：" + sqlite3_errmsg(db);
-        return nullptr;
-    }
-    return reference;
+    return Deserialize(copy, static_cast<std::int64_t>(image.size()), std::move(description),
+                       limits, error);
 }
 
 bool SqliteReference::ReadRows(std::string_view table, std::span<const std::string_view> columns,

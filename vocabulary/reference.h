@@ -49,13 +49,17 @@ struct ReferenceLimits {
 };
 
 // SQLite: a database file opened read-only, or SQL text run into an in-memory database.
+// Running large text takes far longer than reading a file, so the database the text makes is
+// kept beside it as an image (ReferenceImagePath) and opened instead while the text is unchanged.
 // Rows are read in rowid order. Nothing it runs may touch another file: ATTACH, DETACH and
 // VACUUM are refused, and so is every write outside the in-memory main database; temporary
 // data stays in memory, and a database file gets no -wal or -shm file beside it.
 class SqliteReference : public ReferenceDatabase {
   public:
     ~SqliteReference() override;
-    // A path ending in ".sql" is SQL text; anything else a SQLite database file.
+    // A path ending in ".sql" is SQL text; anything else a SQLite database file. For text, its
+    // image is opened when it was made from the same bytes and reads back whole; otherwise the
+    // text runs and the image is written anew, which may fail silently: it only saves time.
     static std::unique_ptr<SqliteReference> Open(const std::filesystem::path& path,
                                                  std::string& error, ReferenceLimits limits = {});
     static std::unique_ptr<SqliteReference> FromSql(std::string_view sql, std::string& error,
@@ -74,6 +78,19 @@ class SqliteReference : public ReferenceDatabase {
 
   private:
     SqliteReference(::sqlite3* db, std::string description, ReferenceLimits limits);
+    // The image at `image` when it is whole and was made from `sql`; else null.
+    static std::unique_ptr<SqliteReference> OpenImage(const std::filesystem::path& image,
+                                                      std::string_view sql, std::string description,
+                                                      ReferenceLimits limits);
+    // A read-only, guarded database of `bytes` (from sqlite3_malloc64), which it takes over.
+    static std::unique_ptr<SqliteReference> Deserialize(unsigned char* bytes, std::int64_t size,
+                                                        std::string description,
+                                                        ReferenceLimits limits, std::string& error);
+    // Whether the image's record names `sql`: its length and hash.
+    bool MadeFrom(std::string_view sql);
+    // Writes this database, with the record of `sql`, as the image at `image`: whole or not at
+    // all.
+    bool WriteImage(const std::filesystem::path& image, std::string_view sql) const;
     // Sets the guards on a new connection; false when SQLite refused one.
     bool Guard();
     // Runs every statement of the text within the script budget.
@@ -94,6 +111,9 @@ class SqliteReference : public ReferenceDatabase {
     bool overBudget_ = false;
     bool overMemory_ = false;
 };
+
+// Where the image of the SQL text at `sql` is kept: beside it, its name with ".db" added.
+std::filesystem::path ReferenceImagePath(const std::filesystem::path& sql);
 
 // The reference tables whose rows alone fill a registry that a kind's saves add to, each as
 // "[table] N 行"; the saves of that registry's kinds will all be refused.

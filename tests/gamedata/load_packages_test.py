@@ -269,14 +269,14 @@ def prepare_case(cases, case, temp):
     shutil.copytree(os.path.join(cases, case, "expected", "files"), project)
     os.makedirs(out)
     reference, more = reference_of(cases, case)
-    if more:
-        joined = os.path.join(work, "reference.sql")
-        with open(joined, "wb") as target:
-            for part in (reference, more):
-                with open(part, "rb") as source:
-                    target.write(source.read())
-        reference = joined
-    return work, project, out, reference
+    # Always a copy: the program leaves an image of SQL text beside it, which stays out of the
+    # source tree so.
+    joined = os.path.join(work, "reference.sql")
+    with open(joined, "wb") as target:
+        for part in (reference, more) if more else (reference,):
+            with open(part, "rb") as source:
+                target.write(source.read())
+    return work, project, out, joined
 
 
 def play_case(program, cases, case, games, temp):

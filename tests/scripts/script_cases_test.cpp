@@ -5,7 +5,8 @@
 // (one a line) are made read-only, and the program then runs without root's right to write them.
 // The reference database is the cases' shared reference.sql, or a case's own reference.sql, or
 // the one of references/ that the case's reference.name names, or the shared one followed by the
-// case's reference_more.sql.
+// case's reference_more.sql, always copied into the case's folder, so that the image the program
+// leaves beside SQL text stays out of the source tree (and later runs read it).
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
@@ -110,11 +111,11 @@ void PlayCase(const fs::path& program, const std::string& name) {
         while (!file.empty() && (file.back() == '\n' || file.back() == '\r')) file.pop_back();
         reference = kCases / "references" / file;
     }
-    if (fs::exists(dir / "reference_more.sql")) {
-        reference = temp / "reference.sql";
-        std::ofstream(reference, std::ios::binary)
-            << ReadText(kCases / "reference.sql") << ReadText(dir / "reference_more.sql");
-    }
+    std::string referenceText = ReadText(reference);
+    if (fs::exists(dir / "reference_more.sql"))
+        referenceText = ReadText(kCases / "reference.sql") + ReadText(dir / "reference_more.sql");
+    reference = temp / "reference.sql";
+    std::ofstream(reference, std::ios::binary) << referenceText;
     const fs::path work = temp / "work";
     fs::create_directory(work);
     if (fs::exists(dir / "given")) fs::copy(dir / "given", work, fs::copy_options::recursive);
@@ -201,9 +202,14 @@ TEST(ProgramTest, AnImportedReferenceIsUsedAtTheNextStart) {
     const std::string withTheExpansion =
         "1013 text=\"无\" sel=0 items=70 checked=0 enabled=1 visible=1\n";
     EXPECT_EQ(RunProgram(VELA_BINARY, work, {"--script", script.string()}).out, withTheExpansion);
-    const struct Run named = RunProgram(
-        VELA_BINARY, work,
-        {"--reference", (source / "data/reference.sql").string(), "--script", script.string()});
+    // The start made the import's image; the next one reads it.
+    EXPECT_TRUE(fs::exists(work / "vela.dat.reference.sql.db"));
+    EXPECT_EQ(RunProgram(VELA_BINARY, work, {"--script", script.string()}).out, withTheExpansion);
+    std::ofstream(temp / "reference.sql", std::ios::binary)
+        << ReadText(source / "data/reference.sql");
+    const struct Run named =
+        RunProgram(VELA_BINARY, work,
+                   {"--reference", (temp / "reference.sql").string(), "--script", script.string()});
     EXPECT_EQ(named.out, "1013 text=\"无\" sel=0 items=69 checked=0 enabled=1 visible=1\n");
     const struct Run failed =
         RunProgram(VELA_BINARY, work, {"--import-game", (temp / "nowhere").string()});

@@ -176,6 +176,14 @@ TEST(GameImportTest, ASecondImportKeepsTheFirstOnesRowsAndAddsNothing) {
     for (const RegistryLine& line : kRegistryTable)
         EXPECT_EQ(ReadRows(*secondDb, line.table), ReadRows(*firstDb, line.table)) << line.table;
     EXPECT_EQ(again.appended, 0u);
+    // The import as a later start reads it, from the image beside the text, keeps the same rows.
+    testing::TempDir dir;
+    std::ofstream(dir / "vela.dat.reference.sql", std::ios::binary) << first;
+    ASSERT_TRUE(SqliteReference::Open(dir / "vela.dat.reference.sql", error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(dir / "vela.dat.reference.sql.db"));
+    auto firstImage = SqliteReference::Open(dir / "vela.dat.reference.sql", error);
+    ASSERT_TRUE(firstImage) << error;
+    EXPECT_EQ(Import({kDatabases, kExpansion}, firstImage.get()), again.sql);
 
     // A row the game no longer has (content switched off since) keeps its place too.
     auto withOwn = SqliteReference::FromSql(

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "platform/write_faults.h"
 #include "tests/support/test_support.h"
 
 namespace vela {
@@ -436,6 +439,198 @@ TEST(ReferenceTest, DatabaseFilesAreReadWithoutFilesBesideThem) {
     EXPECT_EQ(r.Get(RegistryNamed("Policy")).count(), 4);
     db.reset();
     sqlite3_close(writer);
+}
+
+using TableRows = std::vector<std::vector<std::string>>;
+
+// Every row of the fifteen tables with every column the registries read; a table that cannot be
+// read holds its reason.
+std::vector<TableRows> AllRows(ReferenceDatabase& db) {
+    std::vector<TableRows> tables;
+    for (const RegistryLine& line : kRegistryTable) {
+        std::vector<std::string> columns{"ID", "type", "loc"};
+        columns.insert(columns.end(), line.columns.begin(), line.columns.end());
+        TableRows rows;
+        std::string error;
+        if (!db.ReadTable(line.table, columns, rows, error)) rows = {{error}};
+        tables.push_back(std::move(rows));
+    }
+    return tables;
+}
+
+// Only an image holds the record of the text it was made from.
+bool ReadsAnImage(ReferenceDatabase& db) {
+    TableRows rows;
+    std::string error;
+    return db.ReadTable("vela_image_source", {"source_length"}, rows, error);
+}
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::unique_ptr<SqliteReference> OpenOrFail(const std::filesystem::path& path) {
+    std::string error;
+    auto db = SqliteReference::Open(path, error);
+    EXPECT_TRUE(db) << error;
+    return db;
+}
+
+// The first open of SQL text runs it and leaves its database beside it; later opens read that
+// instead, with the same rows, the same order and the same failures, named after the text.
+TEST(ReferenceImageTest, TheTextRunsOnceAndItsImageIsReadAfter) {
+    ReferenceSizes sizes;
+    sizes["building"] = 40;
+    const std::string sql = ReferenceSql(sizes);
+    const std::string texts[] = {
+        sql,
+        sql +
+            "DELETE FROM unit; INSERT INTO unit (rowid, ID, type, loc) VALUES (30, 7, 'C', '丙');"
+            "INSERT INTO unit (rowid, ID, type, loc) VALUES (10, 9, 'A', NULL);",
+        sql + "DROP TABLE jinsheng; CREATE VIEW jinsheng AS SELECT 1 AS ID, 'J' AS type;",
+        sql + "PRAGMA user_version = 7; PRAGMA application_id = 9; BEGIN;",
+    };
+    for (const std::string& text : texts) {
+        TempDir dir;
+        WriteFile(dir / "ref.sql", text);
+        auto fromText = OpenOrFail(dir / "ref.sql");
+        ASSERT_TRUE(fromText);
+        EXPECT_FALSE(ReadsAnImage(*fromText));
+        EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"ref.sql", "ref.sql.db"}));
+        EXPECT_EQ(ReferenceImagePath(dir / "ref.sql"), dir / "ref.sql.db");
+        for (int start = 2; start <= 3; ++start) {
+            auto fromImage = OpenOrFail(dir / "ref.sql");
+            ASSERT_TRUE(fromImage);
+            EXPECT_TRUE(ReadsAnImage(*fromImage)) << start;
+            EXPECT_EQ(fromImage->Describe(), (dir / "ref.sql").string());
+            EXPECT_EQ(AllRows(*fromImage), AllRows(*fromText)) << text.substr(sql.size());
+            Registries a, b;
+            std::string errorA, errorB;
+            EXPECT_EQ(LoadReference(*fromText, a, errorA), LoadReference(*fromImage, b, errorB));
+            EXPECT_EQ(errorA, errorB);
+        }
+    }
+}
+
+// A text changed in any byte, its length kept or not, runs again and its image is made anew.
+TEST(ReferenceImageTest, AChangedTextRunsAgain) {
+    TempDir dir;
+    const std::string sql = ReferenceSql();
+    WriteFile(dir / "ref.sql", sql);
+    OpenOrFail(dir / "ref.sql");
+    std::string sameLength = sql;
+    sameLength.replace(sameLength.find("'BUILDING_3'"), 12, "'BUILDING_X'");
+    const std::pair<std::string, std::string> changes[] = {
+        {sameLength, "BUILDING_X"},
+        {sql + "INSERT INTO building (ID, type, loc) VALUES (4, 'BUILDING_4', '四');",
+         "BUILDING_4"},
+    };
+    for (const auto& [text, last] : changes) {
+        WriteFile(dir / "ref.sql", text);
+        for (const bool image : {false, true}) {
+            auto db = OpenOrFail(dir / "ref.sql");
+            ASSERT_TRUE(db);
+            EXPECT_EQ(ReadsAnImage(*db), image) << last;
+            Registries r;
+            std::string error;
+            ASSERT_TRUE(LoadReference(*db, r, error)) << error;
+            const TypeRegistry& buildings = r.Get(RegistryNamed("Building"));
+            EXPECT_EQ(buildings.At(buildings.count())->type, last);
+        }
+    }
+}
+
+// An image that is damaged, cut short or not an image at all is not trusted: the text runs and
+// the image is written again.
+TEST(ReferenceImageTest, ADamagedImageGivesWayToTheText) {
+    using Damage = void (*)(std::string&);
+    const std::pair<const char*, Damage> damages[] = {
+        {"a byte changed", [](std::string& b) { b[b.size() / 2] ^= 0x20; }},
+        {"a header byte changed", [](std::string& b) { b[20] ^= 1; }},
+        {"cut short", [](std::string& b) { b.resize(b.size() / 2); }},
+        {"a page added", [](std::string& b) { b += std::string(4096, '\0'); }},
+        {"empty", [](std::string& b) { b.clear(); }},
+        {"not a database", [](std::string& b) { b = "not a database, only some text"; }},
+    };
+    TempDir dir;
+    const std::string sql = ReferenceSql();
+    WriteFile(dir / "ref.sql", sql);
+    auto fromText = OpenOrFail(dir / "ref.sql");
+    ASSERT_TRUE(fromText);
+    const std::string image = testing::ReadText(dir / "ref.sql.db");
+    for (const auto& [what, damage] : damages) {
+        std::string damaged = image;
+        damage(damaged);
+        WriteFile(dir / "ref.sql.db", damaged);
+        auto db = OpenOrFail(dir / "ref.sql");
+        ASSERT_TRUE(db) << what;
+        EXPECT_FALSE(ReadsAnImage(*db)) << what;
+        EXPECT_EQ(AllRows(*db), AllRows(*fromText)) << what;
+        EXPECT_EQ(testing::ReadText(dir / "ref.sql.db"), image) << what;
+    }
+    // A pipe in the image's place holds nothing up and is replaced.
+    std::filesystem::remove(dir / "ref.sql.db");
+    ASSERT_EQ(::mkfifo((dir / "ref.sql.db").c_str(), 0600), 0);
+    auto db = OpenOrFail(dir / "ref.sql");
+    ASSERT_TRUE(db);
+    EXPECT_FALSE(ReadsAnImage(*db));
+    EXPECT_EQ(testing::ReadText(dir / "ref.sql.db"), image);
+}
+
+// The image only saves time: when it cannot be written (a folder that may not be written, a full
+// disk: any one change of the writing failing, the rename too) the start goes on with the text's
+// database and leaves nothing half written behind.
+TEST(ReferenceImageTest, AnImageThatCannotBeWrittenIsLeftOut) {
+    TempDir dir;
+    const std::string sql = ReferenceSql();
+    for (int allowed = 0;; ++allowed) {
+        std::filesystem::remove(dir / "ref.sql.db");
+        WriteFile(dir / "ref.sql", sql);
+        write_faults::Arm(allowed, write_faults::Mode::FailOne);
+        auto db = OpenOrFail(dir / "ref.sql");
+        const bool finished = write_faults::Count() <= allowed;
+        write_faults::Disarm();
+        ASSERT_TRUE(db) << allowed;
+        EXPECT_FALSE(ReadsAnImage(*db));
+        Registries r;
+        std::string error;
+        EXPECT_TRUE(LoadReference(*db, r, error)) << error;
+        const std::vector<std::string> files = FilesIn(dir.path());
+        EXPECT_TRUE(files == std::vector<std::string>{"ref.sql"} ||
+                    files == (std::vector<std::string>{"ref.sql", "ref.sql.db"}))
+            << allowed << " " << ::testing::PrintToString(files);
+        if (files.size() == 2) EXPECT_TRUE(ReadsAnImage(*OpenOrFail(dir / "ref.sql")));
+        if (finished) break;
+    }
+
+    // Root is not bound by permission bits, so the folder is read by a user that is.
+    const std::filesystem::path folder = dir / "read-only";
+    std::filesystem::create_directory(folder);
+    WriteFile(folder / "ref.sql", sql);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder / "ref.sql", std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        folder,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::replace);
+    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
+        std::string error;
+        auto db = SqliteReference::Open(folder / "ref.sql", error);
+        Registries r;
+        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
+    }));
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"ref.sql"});
 }
 
 // Far larger than the game's own tables: 40,000 rows in every table.
