@@ -29,8 +29,8 @@ std::unique_ptr<CProject> CProject::Load(KindTable kinds, ProjectFile& file, Reg
         // Straight from the file into the blocks, with no zeroing first; a partial block at the
         // end is ignored.
         const auto whole = static_cast<std::size_t>(*length / kBlockSize);
-        std::unique_ptr<std::uint8_t[]> loaded(new std::uint8_t[whole * kBlockSize]);
-        const std::span<std::uint8_t> buffer(loaded.get(), whole * kBlockSize);
+        LargeBuffer loaded(whole * kBlockSize);
+        const std::span<std::uint8_t> buffer(loaded.data(), whole * kBlockSize);
         const auto read = file.ReadInto(std::span(&buffer, 1));
         if (!read) return nullptr;
         return Assemble(kinds, std::move(loaded), *read / kBlockSize, registries, messages, &file);
@@ -46,21 +46,20 @@ std::unique_ptr<CProject> CProject::FromBytes(KindTable kinds, std::span<const s
                                               ProjectFile* file) {
     // A partial block at the end is ignored.
     const std::size_t whole = bytes.size() / kBlockSize;
-    std::unique_ptr<std::uint8_t[]> loaded(new std::uint8_t[whole * kBlockSize]);
-    std::copy_n(bytes.begin(), whole * kBlockSize, loaded.get());
+    LargeBuffer loaded(whole * kBlockSize);
+    std::copy_n(bytes.begin(), whole * kBlockSize, loaded.data());
     return Assemble(kinds, std::move(loaded), whole, registries, messages, file);
 }
 
-std::unique_ptr<CProject> CProject::Assemble(KindTable kinds,
-                                             std::unique_ptr<std::uint8_t[]> loaded,
-                                             std::size_t count, Registries& registries,
-                                             MessageSink& messages, ProjectFile* file) {
+std::unique_ptr<CProject> CProject::Assemble(KindTable kinds, LargeBuffer loaded, std::size_t count,
+                                             Registries& registries, MessageSink& messages,
+                                             ProjectFile* file) {
     static_assert(sizeof(RecordBlock) == kBlockSize && alignof(RecordBlock) == 1);
     auto project = std::make_unique<CProject>(kinds, registries, messages, file);
     project->blocks_.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         // The bytes hold the block: an array of bytes gives its objects their life.
-        auto* block = reinterpret_cast<RecordBlock*>(loaded.get() + i * kBlockSize);
+        auto* block = reinterpret_cast<RecordBlock*>(loaded.data() + i * kBlockSize);
         project->blocks_.push_back(BlockPtr(block, BlockDeleter{false}));
     }
     project->loaded_ = std::move(loaded);

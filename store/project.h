@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/large_buffer.h"
 #include "store/kinds.h"
 #include "store/payload.h"
 #include "store/record_block.h"
@@ -121,8 +122,7 @@ class CProject {
 
   private:
     // A project whose chain is the `count` blocks that fill `loaded`, which it keeps.
-    static std::unique_ptr<CProject> Assemble(KindTable kinds,
-                                              std::unique_ptr<std::uint8_t[]> loaded,
+    static std::unique_ptr<CProject> Assemble(KindTable kinds, LargeBuffer loaded,
                                               std::size_t count, Registries& registries,
                                               MessageSink& messages, ProjectFile* file);
     void ShowCurrent();
@@ -132,7 +132,7 @@ class CProject {
     MessageSink& messages_;
     ProjectFile* file_;
     ProjectWindow* window_ = nullptr;
-    std::unique_ptr<std::uint8_t[]> loaded_;  // the blocks read at the start, one after another
+    LargeBuffer loaded_;  // the blocks read at the start, one after another
     std::vector<BlockPtr> blocks_;
     int cursor_ = 0;
     std::vector<TraitLink> traitLinks_;
