@@ -336,6 +336,10 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         error = "无法打开参考数据库 " + name + "：" + sqlite3_errmsg(db);
         return nullptr;
     }
+    // Pages read straight from the file's mapping instead of copied into a cache of fresh memory:
+    // a third of the start's CPU with a large reference. The file is opened as unchanging
+    // already; without the mapping (refused, or no room) pages are read the usual way.
+    sqlite3_exec(db, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     return reference;
 }
 
