@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "platform/file_ops.h"
 #include "platform/hash.h"
+#include "platform/large_buffer.h"
 
 namespace vela {
 namespace {
@@ -80,22 +82,61 @@ std::string ReadOnlyUri(const std::filesystem::path& path, bool immutable) {
 }
 
 // Reads the whole of the file at `path` into `text`, in one read where its size is known.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!ec) {
-        text.resize(static_cast<std::size_t>(size));
-        in.read(text.data(), static_cast<std::streamsize>(size));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.bad()) return false;
-        if (!in) return true;  // it ended before its size: shortened meanwhile
+// A file's whole text. A large text goes into memory made present in one step rather than page
+// by page as it is first written, which costs more than the read itself.
+class WholeText {
+  public:
+    bool Read(const std::filesystem::path& path) {
+        int fd;
+        do {
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return false;
+        struct stat st {};
+        bool read = ::fstat(fd, &st) == 0;
+        if (read) {
+            // One byte more than its size: a text that grew meanwhile is read whole another way.
+            const auto size = static_cast<std::size_t>(st.st_size);
+            buffer_ = LargeBuffer(size + 1);
+            std::size_t done = 0;
+            while (done <= size) {
+                const ssize_t n = ::read(fd, buffer_.data() + done, size + 1 - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) {
+                    read = n == 0;
+                    break;
+                }
+                done += static_cast<std::size_t>(n);
+            }
+            length_ = done;
+            if (read && done > size) read = ReadRest(fd);
+        }
+        ::close(fd);
+        return read;
     }
-    // Whatever follows: all of it when the size is unknown, what was added meanwhile else.
-    text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+    std::string_view text() const {
+        return grown_.empty()
+                   ? std::string_view(reinterpret_cast<const char*>(buffer_.data()), length_)
+                   : std::string_view(grown_);
+    }
+
+  private:
+    bool ReadRest(int fd) {
+        grown_.assign(reinterpret_cast<const char*>(buffer_.data()), length_);
+        char chunk[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) return true;
+            grown_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    LargeBuffer buffer_;
+    std::size_t length_ = 0;
+    std::string grown_;
+};
 
 // The table of an image that names the text it was made from.
 constexpr const char* kImageRecord = "vela_image_source";
@@ -304,12 +345,13 @@ std::unique_ptr<SqliteReference> SqliteReference::Open(const std::filesystem::pa
         return nullptr;
     }
     if (path.extension() == ".sql") {
-        std::string text;
-        if (!ReadWholeFile(path, text)) {
+        WholeText whole;
+        if (!whole.Read(path)) {
             error = "无法读取参考数据库 " + name + "。";
             return nullptr;
         }
         const std::filesystem::path image = ReferenceImagePath(path);
+        const std::string_view text = whole.text();
         if (auto reference = OpenImage(image, text, name, limits)) return reference;
         auto reference = FromSql(text, error, name, limits);
         if (reference) (void)reference->WriteImage(image, text);
@@ -369,8 +411,9 @@ std::unique_ptr<SqliteReference> SqliteReference::Deserialize(unsigned char* byt
                                                               ReferenceLimits limits,
                                                               std::string& error) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
+                        nullptr) != SQLITE_OK) {
         error = "无法创建内存数据库。";
         sqlite3_free(bytes);
         sqlite3_close(db);
@@ -386,6 +429,8 @@ std::unique_ptr<SqliteReference> SqliteReference::Deserialize(unsigned char* byt
         error = "无法读取参考数据库 " + reference->description_ + "：" + sqlite3_errmsg(db);
         return nullptr;
     }
+    // Pages read where they lie in the bytes instead of copied into SQLite's cache.
+    sqlite3_exec(db, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     return reference;
 }
 
