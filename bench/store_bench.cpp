@@ -95,17 +95,22 @@ void BM_ReadProjectFile5000(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadProjectFile5000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadGameSizeReference(benchmark::State& state) {
-    const auto dir = MakeTempDir();
-    const auto path = dir / "reference.db";
+// Opens the reference at `path` and reads it into the registries, again and again.
+void ReadReference(benchmark::State& state, const std::filesystem::path& path) {
     std::string error;
-    testing::MakeDatabaseFile(testing::ReferenceSql(testing::GameSizes(2000)), path);
     Registries registries;
     for (auto _ : state) {
         auto db = SqliteReference::Open(path, error);
         if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
     }
+}
+
+void BM_ReadGameSizeReference(benchmark::State& state) {
+    const auto dir = MakeTempDir();
+    const auto path = dir / "reference.db";
+    testing::MakeDatabaseFile(testing::ReferenceSql(testing::GameSizes(2000)), path);
+    ReadReference(state, path);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ReadGameSizeReference)->Unit(benchmark::kMillisecond);
@@ -124,12 +129,7 @@ void ReadReference40k(benchmark::State& state, const char* name) {
     } else {
         testing::MakeDatabaseFile(sql, path);
     }
-    Registries registries;
-    for (auto _ : state) {
-        auto db = SqliteReference::Open(path, error);
-        if (!db || !LoadReference(*db, registries, error)) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(registries.Get(RegistryNamed("Trait")).count());
-    }
+    ReadReference(state, path);
     std::filesystem::remove_all(dir);
 }
 void BM_ReadSqlReferenceSecondStart40k(benchmark::State& state) {

@@ -24,6 +24,26 @@ std::unique_ptr<SqliteReference> FromSql(const std::string& sql) {
     return db;
 }
 
+// Whether a user bound by permission bits (root is not) reads the reference `file` in a folder
+// of `top` that only lets it read, as the program run by that user would.
+bool ReadsFromReadOnlyFolder(const std::filesystem::path& top, const std::filesystem::path& file) {
+    std::filesystem::permissions(top, std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(file, std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(
+        file.parent_path(),
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::replace);
+    return testing::AsUnprivilegedUser([&] {
+        std::string error;
+        auto db = SqliteReference::Open(file, error);
+        Registries r;
+        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
+    });
+}
+
 TEST(ReferenceTest, EveryTableSeedsItsList) {
     ReferenceSizes sizes;
     sizes["building"] = 5;
@@ -407,19 +427,7 @@ TEST(ReferenceTest, DatabaseFilesAreReadWithoutFilesBesideThem) {
     const std::filesystem::path folder = dir / "read-only";
     std::filesystem::create_directory(folder);
     testing::MakeDatabaseFile("PRAGMA journal_mode = WAL;" + ReferenceSql(), folder / "ref.db");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::permissions(
-        folder,
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
-        std::filesystem::perm_options::replace);
-    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
-        std::string error;
-        auto db = SqliteReference::Open(folder / "ref.db", error);
-        Registries r;
-        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
-    }));
+    EXPECT_TRUE(ReadsFromReadOnlyFolder(dir.path(), folder / "ref.db"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1);
@@ -615,21 +623,7 @@ TEST(ReferenceImageTest, AnImageThatCannotBeWrittenIsLeftOut) {
     const std::filesystem::path folder = dir / "read-only";
     std::filesystem::create_directory(folder);
     WriteFile(folder / "ref.sql", sql);
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::others_exec,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::permissions(folder / "ref.sql", std::filesystem::perms::others_read,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::permissions(
-        folder,
-        std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
-            std::filesystem::perms::others_read | std::filesystem::perms::others_exec,
-        std::filesystem::perm_options::replace);
-    EXPECT_TRUE(testing::AsUnprivilegedUser([&] {
-        std::string error;
-        auto db = SqliteReference::Open(folder / "ref.sql", error);
-        Registries r;
-        return db && LoadReference(*db, r, error) && r.Get(RegistryNamed("Policy")).count() == 3;
-    }));
+    EXPECT_TRUE(ReadsFromReadOnlyFolder(dir.path(), folder / "ref.sql"));
     EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"ref.sql"});
 }
 
