@@ -170,28 +170,28 @@ std::uint64_t ImageCheck(unsigned char* bytes, std::int64_t size) {
     return check;
 }
 
-// The whole file at `path` in memory from sqlite3_malloc64, for sqlite3_deserialize to own; null
-// when it cannot be read, is no larger than a database header, or larger than `most`.
-unsigned char* ReadImage(const std::filesystem::path& path, std::int64_t most, std::int64_t& size) {
+// The whole file at `path` in `bytes`; false when it cannot be read, is no larger than a
+// database header, or larger than `most`.
+bool ReadImage(const std::filesystem::path& path, std::int64_t most, LargeBuffer& bytes) {
     // Not blocked by a pipe put in its place, which is then refused as not a regular file.
     int fd;
     do {
         fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return false;
     struct stat st {};
-    unsigned char* bytes = nullptr;
+    bool read = false;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > kDatabaseHeaderSize &&
         st.st_size <= most) {
-        size = st.st_size;
-        bytes = static_cast<unsigned char*>(sqlite3_malloc64(static_cast<sqlite3_uint64>(size)));
-        if (bytes && !fileops::ReadExactly(fd, bytes, static_cast<std::size_t>(size), 0)) {
-            sqlite3_free(bytes);
-            bytes = nullptr;
+        try {
+            bytes = LargeBuffer(static_cast<std::size_t>(st.st_size));
+            read = fileops::ReadExactly(fd, bytes.data(), bytes.size(), 0);
+        } catch (const std::bad_alloc&) {
+            // No room for the image: the text is run instead.
         }
     }
     ::close(fd);
-    return bytes;
+    return read;
 }
 
 }  // namespace
@@ -392,21 +392,18 @@ std::unique_ptr<SqliteReference> SqliteReference::OpenImage(const std::filesyste
     // Read whole and checked before SQLite sees it: a damaged byte anywhere sends the start back
     // to the text, where SQLite would find only broken structure, and only once a table is read.
     // An image too large for the memory allowance is not read at all.
-    std::int64_t size = 0;
-    unsigned char* bytes = ReadImage(image, limits.memory, size);
-    if (!bytes) return nullptr;
-    if (ImageCheck(bytes, size) != StoredCheck(bytes)) {
-        sqlite3_free(bytes);
+    LargeBuffer bytes;
+    if (!ReadImage(image, limits.memory, bytes)) return nullptr;
+    if (ImageCheck(bytes.data(), static_cast<std::int64_t>(bytes.size())) !=
+        StoredCheck(bytes.data()))
         return nullptr;
-    }
     std::string ignored;
-    auto reference = Deserialize(bytes, size, std::move(description), limits, ignored);
+    auto reference = Deserialize(std::move(bytes), std::move(description), limits, ignored);
     if (!reference || !reference->MadeFrom(sql)) return nullptr;
     return reference;
 }
 
-std::unique_ptr<SqliteReference> SqliteReference::Deserialize(unsigned char* bytes,
-                                                              std::int64_t size,
+std::unique_ptr<SqliteReference> SqliteReference::Deserialize(LargeBuffer bytes,
                                                               std::string description,
                                                               ReferenceLimits limits,
                                                               std::string& error) {
@@ -415,16 +412,17 @@ std::unique_ptr<SqliteReference> SqliteReference::Deserialize(unsigned char* byt
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
                         nullptr) != SQLITE_OK) {
         error = "无法创建内存数据库。";
-        sqlite3_free(bytes);
         sqlite3_close(db);
         return nullptr;
     }
     std::unique_ptr<SqliteReference> reference(
         new SqliteReference(db, std::move(description), limits));
-    // SQLite owns and frees the bytes, even when it refuses them; the database stays read-only.
-    const int rc =
-        sqlite3_deserialize(db, "main", bytes, size, size,
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    // The reference keeps the bytes until its connection is closed; read-only, SQLite reads them
+    // in place and never writes or frees them.
+    reference->bytes_ = std::move(bytes);
+    const auto size = static_cast<sqlite3_int64>(reference->bytes_.size());
+    const int rc = sqlite3_deserialize(db, "main", reference->bytes_.data(), size, size,
+                                       SQLITE_DESERIALIZE_READONLY);
     if (rc != SQLITE_OK || !reference->Guard()) {
         error = "无法读取参考数据库 " + reference->description_ + "：" + sqlite3_errmsg(db);
         return nullptr;
@@ -530,14 +528,15 @@ std::unique_ptr<SqliteReference> SqliteReference::FromImage(std::span<const std:
                                                             std::string& error,
                                                             std::string description,
                                                             ReferenceLimits limits) {
-    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (!copy && !image.empty()) {
+    LargeBuffer copy;
+    try {
+        copy = LargeBuffer(image.size());
+    } catch (const std::bad_alloc&) {
         error = "无法读取参考数据库 " + description + "：内存不足";
         return nullptr;
     }
-    std::copy(image.begin(), image.end(), copy);
-    return Deserialize(copy, static_cast<std::int64_t>(image.size()), std::move(description),
-                       limits, error);
+    std::copy(image.begin(), image.end(), copy.data());
+    return Deserialize(std::move(copy), std::move(description), limits, error);
 }
 
 bool SqliteReference::ReadRows(std::string_view table, std::span<const std::string_view> columns,

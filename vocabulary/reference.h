@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/large_buffer.h"
 #include "store/kinds.h"
 #include "store/type_registry.h"
 
@@ -82,9 +83,8 @@ class SqliteReference : public ReferenceDatabase {
     static std::unique_ptr<SqliteReference> OpenImage(const std::filesystem::path& image,
                                                       std::string_view sql, std::string description,
                                                       ReferenceLimits limits);
-    // A read-only, guarded database of `bytes` (from sqlite3_malloc64), which it takes over.
-    static std::unique_ptr<SqliteReference> Deserialize(unsigned char* bytes, std::int64_t size,
-                                                        std::string description,
+    // A read-only, guarded database of `bytes`, which it keeps.
+    static std::unique_ptr<SqliteReference> Deserialize(LargeBuffer bytes, std::string description,
                                                         ReferenceLimits limits, std::string& error);
     // Whether the image's record names `sql`: its length and hash.
     bool MadeFrom(std::string_view sql);
@@ -103,6 +103,7 @@ class SqliteReference : public ReferenceDatabase {
     std::string Failure(int rc) const;
 
     ::sqlite3* db_;
+    LargeBuffer bytes_;  // the database's bytes when it was given as bytes
     std::string description_;
     ReferenceLimits limits_;
     std::uint64_t steps_ = 0;
