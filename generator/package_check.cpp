@@ -62,6 +62,7 @@ struct RawStatement {
     std::string_view kind;
     int row = 0;
     std::span<const Field> fields;  // kept by the reader
+    int owner = -1;                 // the record that wrote the statement, where it is known
 };
 
 // Reads the data files the generator writes: a root element, table elements, statement
@@ -100,6 +101,25 @@ class DataFileReader {
         SkipMisc();
         if (pos_ != text_.size()) return Fail("根元素之后还有内容");
         return true;
+    }
+
+    // The statements of a run of rows of one table, as a composer's buffer holds them; what
+    // was read before stays, as do the values it views.
+    bool ReadRows(std::string_view rows, std::string_view table, int owner,
+                  std::vector<RawStatement>& statements) {
+        text_ = rows;
+        pos_ = 0;
+        while (true) {
+            SkipMisc();
+            if (pos_ == text_.size()) return true;
+            if (AtEndTag()) return Fail("多余的结束标记");
+            RawStatement statement;
+            statement.table = table;
+            statement.row = static_cast<int>(statements.size()) + 1;
+            statement.owner = owner;
+            if (!ReadStatement(statement)) return false;
+            statements.push_back(statement);
+        }
     }
 
     const std::string& error() const { return error_; }
@@ -253,7 +273,9 @@ class DataFileReader {
     }
 
     bool Decode(std::string_view raw, std::string_view& value) {
-        if (raw.find_first_of("&<") == std::string_view::npos) {
+        // Two scans for one character each: a scan for either of two goes byte by byte.
+        if (!std::memchr(raw.data(), '&', raw.size()) &&
+            !std::memchr(raw.data(), '<', raw.size())) {
             value = raw;
             return true;
         }
@@ -443,7 +465,28 @@ class FileCheck {
         return true;
     }
 
+    // The same for the rows a composer holds, run by run in the file's order: first whether a
+    // database takes the file (when none does, the problem is noted), then each run of one
+    // table's rows that one record wrote. A run that is no well-formed XML gives false: the
+    // file's text tells where.
+    bool TakesRows() {
+        if (!database_) return Read({});
+        read_ = true;
+        return true;
+    }
+    bool ReadRows(std::string_view rows, std::string_view table, int owner) {
+        DataFileReader& reader = reader_ ? *reader_ : reader_.emplace(std::string_view());
+        return reader.ReadRows(rows, table, owner, raw_);
+    }
+
     const std::vector<RawStatement>& statements() const { return raw_; }
+
+    // The record that wrote the statement `row` (from 1); -1 for none or where it is not known.
+    int OwnerOf(int row) const {
+        return row > 0 && static_cast<std::size_t>(row) <= raw_.size()
+                   ? raw_[static_cast<std::size_t>(row - 1)].owner
+                   : -1;
+    }
 
     std::vector<PackageProblem> Check() {
         if (!read_) return std::move(problems_);
@@ -851,32 +894,6 @@ TupleSet TextTagsOf(std::string_view localisationText) {
     return TagsOf(statements);
 }
 
-std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
-    // The text file is read once: for the tags the other files may use, then to be checked.
-    TupleSet tags;
-    const std::string textFile = texts.modName + "_zh_Hans_CN.xml";
-    FileCheck localisation(textFile, rules, &tags);
-    if (!texts.localisation.empty() && localisation.Read(texts.localisation))
-        tags = TagsOf(localisation.statements());
-    const std::pair<std::string_view, const std::string*> files[] = {
-        {"_GameplayData.xml", &texts.gameData},
-        {"_zh_Hans_CN.xml", &texts.localisation},
-        {"_ConfigData.xml", &texts.config},
-        {"_Colors.xml", &texts.colours},
-    };
-    std::vector<PackageProblem> problems;
-    for (const auto& [suffix, text] : files) {
-        if (text->empty()) continue;
-        std::vector<PackageProblem> found =
-            text == &texts.localisation
-                ? localisation.Check()
-                : CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
-        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
-                        std::make_move_iterator(found.end()));
-    }
-    return problems;
-}
-
 namespace {
 
 // The number of statements that begin in `text` between `from` and `to`: the generator starts
@@ -943,24 +960,134 @@ int FieldOfColumn(const KindSpec& spec, std::string_view table, std::string_view
 
 }  // namespace
 
+namespace {
+
+// The data files of a package in the order the game loads them, each with the buffers that hold
+// its rows, one after another as the file has them.
+struct DataFile {
+    std::string_view suffix;
+    std::string PackageTexts::*text;
+    int firstBuffer;
+    int buffers;
+};
+constexpr DataFile kDataFiles[] = {
+    {"_GameplayData.xml", &PackageTexts::gameData, 0, kSectionCount},
+    {"_zh_Hans_CN.xml", &PackageTexts::localisation, kBufferCount - 1, 1},
+    {"_ConfigData.xml", &PackageTexts::config, kSectionCount + kColourTableCount, 2},
+    {"_Colors.xml", &PackageTexts::colours, kSectionCount, kColourTableCount},
+};
+constexpr std::size_t kTextFile = 1;
+
+// The table whose rows the buffer holds.
+std::string_view BufferTable(int buffer) {
+    if (buffer < kSectionCount) return kSectionNames[buffer].second;
+    buffer -= kSectionCount;
+    if (buffer < kColourTableCount) return kColourTableNames[buffer];
+    buffer -= kColourTableCount;
+    if (buffer == 0) return "Players";
+    if (buffer == 1) return "PlayerItems";
+    return "LocalizedText";
+}
+
+// Reads the file from the rows the composer holds, each run with the record that wrote it, so
+// that neither the file's text is parsed again nor its statements counted for their owners.
+// False when a run is no well-formed XML.
+bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFile& file) {
+    if (!check.TakesRows()) return true;
+    // The runs of each buffer, gathered record by record, since the marks stand record by record.
+    struct Run {
+        std::size_t from, to;
+        int owner;
+    };
+    std::vector<std::vector<Run>> runs(static_cast<std::size_t>(file.buffers));
+    const std::vector<RecordRows>& marks = package.recordRows;
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        for (int b = 0; b < file.buffers; ++b) {
+            const int buffer = file.firstBuffer + b;
+            const std::size_t from = marks[m].start[static_cast<std::size_t>(buffer)];
+            const std::size_t to = m + 1 < marks.size()
+                                       ? marks[m + 1].start[static_cast<std::size_t>(buffer)]
+                                       : BufferAt(package.sections, buffer).size();
+            if (to > from)
+                runs[static_cast<std::size_t>(b)].push_back({from, to, marks[m].position});
+        }
+    }
+    for (int b = 0; b < file.buffers; ++b) {
+        const std::string_view rows = BufferAt(package.sections, file.firstBuffer + b);
+        for (const Run& run : runs[static_cast<std::size_t>(b)])
+            if (!check.ReadRows(rows.substr(run.from, run.to - run.from),
+                                BufferTable(file.firstBuffer + b), run.owner))
+                return false;
+    }
+    return true;
+}
+
+// The problems of every data file, each file read from its text or, for a composed package,
+// from the rows the composer holds; then each traced to the records that wrote its row and the
+// earlier one.
+std::vector<PackageProblem> CheckFiles(const PackageTexts& texts, const GameRules& rules,
+                                       const ComposedPackage* package) {
+    constexpr std::size_t kFiles = std::size(kDataFiles);
+    std::array<std::string, kFiles> names;
+    for (std::size_t f = 0; f < kFiles; ++f)
+        names[f] = texts.modName + std::string(kDataFiles[f].suffix);
+    TupleSet tags;
+    std::array<std::optional<FileCheck>, kFiles> checks;
+    std::array<bool, kFiles> fromRows{};
+    // False when the file has nothing to check.
+    const auto read = [&](std::size_t f) {
+        FileCheck& check = checks[f].emplace(names[f], rules, &tags);
+        if (package) {
+            if (ReadComposed(check, *package, kDataFiles[f])) {
+                fromRows[f] = true;
+                return true;
+            }
+            // The text tells where the rows are no well-formed XML.
+            checks[f].emplace(names[f], rules, &tags);
+        }
+        return checks[f]->Read(texts.*kDataFiles[f].text);
+    };
+    // The text file is read once: for the tags the other files may use, then to be checked.
+    if (!texts.localisation.empty() && read(kTextFile))
+        tags = TagsOf(checks[kTextFile]->statements());
+    std::vector<PackageProblem> problems;
+    for (std::size_t f = 0; f < kFiles; ++f) {
+        if ((texts.*kDataFiles[f].text).empty()) continue;
+        if (f != kTextFile) read(f);
+        const FileCheck& check = *checks[f];
+        std::vector<PackageProblem> found = checks[f]->Check();
+        if (package) {
+            const std::vector<int> owners =
+                fromRows[f] ? std::vector<int>() : RowOwners(*package, names[f]);
+            const auto ownerOf = [&](int row) {
+                if (fromRows[f]) return check.OwnerOf(row);
+                return row > 0 && static_cast<std::size_t>(row) <= owners.size()
+                           ? owners[static_cast<std::size_t>(row - 1)]
+                           : -1;
+            };
+            for (PackageProblem& problem : found) {
+                problem.record = ownerOf(problem.row);
+                problem.otherRecord = ownerOf(problem.otherRow);
+            }
+        }
+        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                        std::make_move_iterator(found.end()));
+        checks[f].reset();
+    }
+    return problems;
+}
+
+}  // namespace
+
+std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
+    return CheckFiles(texts, rules, nullptr);
+}
+
 std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
                                                  const CProject& project, const GameRules& rules) {
-    std::vector<PackageProblem> problems = CheckPackage(package.texts, rules);
-    std::string file;
-    std::vector<int> owners;
-    const auto ownerOf = [&owners](int row) {
-        return row > 0 && static_cast<std::size_t>(row) <= owners.size()
-                   ? owners[static_cast<std::size_t>(row - 1)]
-                   : -1;
-    };
+    std::vector<PackageProblem> problems = CheckFiles(package.texts, rules, &package);
     const KindTable kinds = project.kinds();
     for (PackageProblem& problem : problems) {
-        if (problem.file != file) {
-            file = problem.file;
-            owners = RowOwners(package, file);
-        }
-        problem.record = ownerOf(problem.row);
-        problem.otherRecord = ownerOf(problem.otherRow);
         if (problem.record < 0 || problem.column.empty()) continue;
         if (const KindSpec* spec = SpecOf(kinds, project.block(problem.record).kind()))
             problem.field = FieldOfColumn(*spec, problem.table, problem.column);
