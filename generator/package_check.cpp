@@ -427,6 +427,35 @@ struct Statement {
     bool stored = true;  // false for a row the game ignores
 };
 
+// By key, the tuples a file has stored and the row that stored each.
+struct Added {
+    TupleSet tuples;
+    std::vector<int> rows;
+    bool reserved = false;
+};
+
+// What the check asks of a table for each of its rows, found once.
+struct TableInfo {
+    std::vector<std::size_t> required;  // columns a row must give
+    struct Key {
+        const std::vector<int>* columns;
+        const KeySet* base;  // the game's tuples
+        Added added;
+    };
+    std::vector<Key> keys;  // the primary key, then the unique ones
+    struct Meaning {
+        const OneMeaning* rule;
+        int keyColumn, meaningColumn;
+    };
+    std::vector<Meaning> meanings;
+    struct Parent {
+        const RuleTable* table = nullptr;
+        const KeySet* base = nullptr;
+        const TupleSet* package = nullptr;  // taken when first asked, once all rows are in
+    };
+    std::vector<Parent> parents;  // by foreign key
+};
+
 class FileCheck {
   public:
     FileCheck(std::string_view fileName, const GameRules& rules, const TupleSet* packageTags)
@@ -516,6 +545,7 @@ class FileCheck {
         if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
             lookedUpName_ = raw.table;
             lookedUp_ = database_->FindTable(raw.table);
+            info_ = lookedUp_ ? &InfoOf(*lookedUp_) : nullptr;
         }
         const RuleTable* table = lookedUp_;
         if (!table) {
@@ -562,17 +592,15 @@ class FileCheck {
             }
             slot = Value(statement, rule, field.value);
         }
-        for (std::size_t c = 0; c < table->columns.size(); ++c) {
+        for (const std::size_t c : info_->required) {
             const RuleColumn& rule = table->columns[c];
-            if (statement.values[c].data() || !rule.notNull || rule.hasDefault ||
-                IsRowId(*table, c))
-                continue;
+            if (statement.values[c].data()) continue;
             Report(PackageProblem::Error, table, raw.row, rule.name,
                    "列 " + rule.name + " 不能为空，这一行却没有给出值，也没有默认值");
             problems_.back().cause = PackageProblem::Missing;
         }
         CheckKeys(statement);
-        if (statement.stored) CheckMeaning(statement);
+        if (statement.stored && !info_->meanings.empty()) CheckMeaning(statement);
         statements_.push_back(std::move(statement));
     }
 
@@ -614,6 +642,11 @@ class FileCheck {
     // The value as the database keeps it, after its type is judged.
     std::string_view Value(const Statement& statement, const RuleColumn& rule,
                            std::string_view value) {
+        if (rule.type == ColumnType::Other) return value;
+        if (rule.type == ColumnType::Text) {
+            if (checkTags_) CheckTag(statement, rule, value);
+            return value;
+        }
         const std::string_view boolean = BooleanValue(value);
         bool fits = true;
         std::string_view expected;
@@ -630,10 +663,7 @@ class FileCheck {
                 fits = !boolean.empty() || IsReal(value);
                 expected = "数";
                 break;
-            case ColumnType::Text:
-                if (checkTags_) CheckTag(statement, rule, value);
-                break;
-            case ColumnType::Other:
+            default:
                 break;
         }
         if (!fits) {
@@ -641,9 +671,7 @@ class FileCheck {
                    "列 " + rule.name + " 的值 " + Quoted(value) + " 不是" + std::string(expected));
             problems_.back().cause = PackageProblem::WrongValue;
         }
-        if (!boolean.empty() && rule.type != ColumnType::Text && rule.type != ColumnType::Other)
-            return boolean;
-        return value;
+        return boolean.empty() ? value : boolean;
     }
 
     void CheckTag(const Statement& statement, const RuleColumn& rule, std::string_view value) {
@@ -683,19 +711,18 @@ class FileCheck {
     }
 
     void CheckKeys(Statement& statement) {
-        const RuleTable& table = *statement.table;
-        if (!table.primaryKey.empty() && !CheckKey(statement, table.primaryKey)) return;
-        for (const std::vector<int>& unique : table.uniques)
-            if (!CheckKey(statement, unique)) return;
+        for (TableInfo::Key& key : info_->keys)
+            if (!CheckKey(statement, key)) return;
     }
 
     // False when the game ignores the row for a key it repeats.
-    bool CheckKey(Statement& statement, const std::vector<int>& columns) {
+    bool CheckKey(Statement& statement, TableInfo::Key& key) {
         const RuleTable& table = *statement.table;
+        const std::vector<int>& columns = *key.columns;
         std::string& tuple = key_;
         if (!TupleOf(statement, columns, tuple)) return true;
         const std::uint64_t hash = TupleSet::Hash(tuple);
-        Added& seen = added_[{&table, &columns}];
+        Added& seen = key.added;
         // The statements of a table stand together: its set is made for all of them at once.
         if (!seen.reserved) {
             seen.tuples.reserve(RunOf(current_));
@@ -704,8 +731,7 @@ class FileCheck {
         int earlier = 0;
         if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
             earlier = seen.rows[at];
-        const KeySet* base = table.FindKeySet(columns);
-        if (earlier || (base && base->tuples.count(tuple, hash))) {
+        if (earlier || (key.base && key.base->tuples.count(tuple, hash))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
             const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
                                               : "与游戏已有的行重复";
@@ -733,21 +759,18 @@ class FileCheck {
 
     void CheckMeaning(const Statement& statement) {
         const RuleTable& table = *statement.table;
-        for (const OneMeaning& rule : kOneMeaning) {
-            if (!EqualsNoCase(table.name, rule.table)) continue;
-            const int keyColumn = table.FindColumn(rule.key);
-            const int meaningColumn = table.FindColumn(rule.meaning);
-            if (keyColumn < 0 || meaningColumn < 0) continue;
-            const std::string_view key = statement.values[static_cast<std::size_t>(keyColumn)];
+        for (const TableInfo::Meaning& m : info_->meanings) {
+            const OneMeaning& rule = *m.rule;
+            const std::string_view key = statement.values[static_cast<std::size_t>(m.keyColumn)];
             const std::string_view meaning =
-                statement.values[static_cast<std::size_t>(meaningColumn)];
+                statement.values[static_cast<std::size_t>(m.meaningColumn)];
             if (!key.data() || !meaning.data()) continue;
             const auto [first, added] =
                 meanings_[&rule].try_emplace(std::string(key), std::string(meaning), statement.row);
             if (added || first->second.first == meaning) continue;
-            const std::string& keyName = table.columns[static_cast<std::size_t>(keyColumn)].name;
+            const std::string& keyName = table.columns[static_cast<std::size_t>(m.keyColumn)].name;
             const std::string& meaningName =
-                table.columns[static_cast<std::size_t>(meaningColumn)].name;
+                table.columns[static_cast<std::size_t>(m.meaningColumn)].name;
             Report(PackageProblem::Warning, &table, statement.row, keyName,
                    keyName + " " + std::string(key) + " 在本文件第 " +
                        std::to_string(first->second.second) + " 行的 " + meaningName + " 是 " +
@@ -790,25 +813,53 @@ class FileCheck {
     void CheckForeignKeys(const Statement& statement) {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
+        TableInfo& info = InfoOf(table);
         std::string& tuple = key_;
-        for (const RuleForeignKey& key : table.foreignKeys) {
-            if (!TupleOf(statement, key.columns, tuple)) continue;
-            if (key.parentTable < 0) continue;
-            const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
-            const std::vector<int>& parentColumns = key.parentIndices;
+        for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
+            const RuleForeignKey& key = table.foreignKeys[k];
+            if (key.parentTable < 0 || !TupleOf(statement, key.columns, tuple)) continue;
+            TableInfo::Parent& parent = info.parents[k];
             const std::uint64_t hash = TupleSet::Hash(tuple);
-            const KeySet* base = parent->FindKeySet(parentColumns);
-            if (base && base->tuples.count(tuple, hash)) continue;
-            if (PackageTuples(*parent, parentColumns).count(tuple, hash)) continue;
+            if (parent.base && parent.base->tuples.count(tuple, hash)) continue;
+            if (!parent.package) parent.package = &PackageTuples(*parent.table, key.parentIndices);
+            if (parent.package->count(tuple, hash)) continue;
             std::string parentNames;
             for (const std::string& name : key.parentColumns)
                 parentNames += (parentNames.empty() ? "" : ",") + name;
             Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, key.columns),
                    "外键 " + ColumnNames(table, key.columns) + " = " + ShownTuple(tuple) +
-                       " 指向 " + parent->name + "(" + parentNames +
+                       " 指向 " + parent.table->name + "(" + parentNames +
                        ") 中不存在的行：游戏和本文件都没有定义它");
             problems_.back().cause = PackageProblem::MissingParent;
         }
+    }
+
+    TableInfo& InfoOf(const RuleTable& table) {
+        auto [it, added] = tables_.try_emplace(&table);
+        TableInfo& info = it->second;
+        if (!added) return info;
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const RuleColumn& rule = table.columns[c];
+            if (rule.notNull && !rule.hasDefault && !IsRowId(table, c)) info.required.push_back(c);
+        }
+        if (!table.primaryKey.empty())
+            info.keys.push_back({&table.primaryKey, table.FindKeySet(table.primaryKey), {}});
+        for (const std::vector<int>& unique : table.uniques)
+            info.keys.push_back({&unique, table.FindKeySet(unique), {}});
+        for (const OneMeaning& rule : kOneMeaning) {
+            if (!EqualsNoCase(table.name, rule.table)) continue;
+            const int keyColumn = table.FindColumn(rule.key);
+            const int meaningColumn = table.FindColumn(rule.meaning);
+            if (keyColumn >= 0 && meaningColumn >= 0)
+                info.meanings.push_back({&rule, keyColumn, meaningColumn});
+        }
+        for (const RuleForeignKey& key : table.foreignKeys) {
+            TableInfo::Parent& parent = info.parents.emplace_back();
+            if (key.parentTable < 0) continue;
+            parent.table = &database_->tables[static_cast<std::size_t>(key.parentTable)];
+            parent.base = parent.table->FindKeySet(key.parentIndices);
+        }
+        return info;
     }
 
     struct KeyHash {
@@ -829,13 +880,8 @@ class FileCheck {
     std::optional<DataFileReader> reader_;  // keeps the decoded values the statements view
     std::vector<RawStatement> raw_;
     std::vector<Statement> statements_;
-    // By key, the tuples this file has stored and the row that stored each.
-    struct Added {
-        TupleSet tuples;
-        std::vector<int> rows;
-        bool reserved = false;
-    };
-    std::map<std::pair<const RuleTable*, const std::vector<int>*>, Added> added_;
+    std::unordered_map<const RuleTable*, TableInfo> tables_;
+    TableInfo* info_ = nullptr;  // of the table looked up last
     std::unordered_map<std::pair<const RuleTable*, std::vector<int>>, TupleSet, KeyHash>
         parentTuples_;
     // By rule, each key's first meaning and the row that gave it.
