@@ -453,7 +453,8 @@ struct TableInfo {
         const KeySet* base = nullptr;
         const TupleSet* package = nullptr;  // taken when first asked, once all rows are in
     };
-    std::vector<Parent> parents;  // by foreign key
+    std::vector<Parent> parents;          // by foreign key
+    std::vector<std::size_t> statements;  // the table's, by number in the file
 };
 
 class FileCheck {
@@ -498,8 +499,10 @@ class FileCheck {
     // database takes the file (when none does, the problem is noted), then each run of one
     // table's rows that one record wrote. A run that is no well-formed XML gives false: the
     // file's text tells where.
-    bool TakesRows() {
+    bool TakesRows(std::size_t bytes) {
         if (!database_) return Read({});
+        // A row takes a few dozen bytes at the least.
+        raw_.reserve(bytes / 32);
         read_ = true;
         return true;
     }
@@ -601,6 +604,7 @@ class FileCheck {
         }
         CheckKeys(statement);
         if (statement.stored && !info_->meanings.empty()) CheckMeaning(statement);
+        info_->statements.push_back(statements_.size());
         statements_.push_back(std::move(statement));
     }
 
@@ -728,9 +732,19 @@ class FileCheck {
             seen.tuples.reserve(RunOf(current_));
             seen.reserved = true;
         }
+        // A row the game may ignore is not taken in before it is known to be kept; any other is
+        // taken in at once, which finds an earlier one as well.
         int earlier = 0;
-        if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
+        bool taken = false;
+        if (statement.kind == Kind::InsertOrIgnore) {
+            if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
+                earlier = seen.rows[at];
+        } else if (const auto [at, added] = seen.tuples.insert(tuple, hash); added) {
+            seen.rows.push_back(statement.row);
+            taken = true;
+        } else if (at != TupleSet::npos) {
             earlier = seen.rows[at];
+        }
         if (earlier || (key.base && key.base->tuples.count(tuple, hash))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
             const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
@@ -747,7 +761,8 @@ class FileCheck {
                 return false;
             }
         }
-        if (!earlier && seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
+        if (!earlier && !taken && seen.tuples.insert(tuple, hash).second)
+            seen.rows.push_back(statement.row);
         return true;
     }
 
@@ -799,12 +814,11 @@ class FileCheck {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
             std::string tuple;
-            it->second.reserve(static_cast<std::size_t>(
-                std::count_if(statements_.begin(), statements_.end(),
-                              [&](const Statement& s) { return s.table == &parent; })));
-            for (const Statement& statement : statements_)
-                if (statement.table == &parent && statement.stored &&
-                    TupleOf(statement, columns, tuple))
+            const std::vector<std::size_t>& rows = InfoOf(parent).statements;
+            it->second.reserve(rows.size());
+            for (const std::size_t s : rows)
+                if (const Statement& statement = statements_[s];
+                    statement.stored && TupleOf(statement, columns, tuple))
                     it->second.insert(tuple);
         }
         return it->second;
@@ -1039,7 +1053,10 @@ std::string_view BufferTable(int buffer) {
 // that neither the file's text is parsed again nor its statements counted for their owners.
 // False when a run is no well-formed XML.
 bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFile& file) {
-    if (!check.TakesRows()) return true;
+    std::size_t bytes = 0;
+    for (int b = 0; b < file.buffers; ++b)
+        bytes += BufferAt(package.sections, file.firstBuffer + b).size();
+    if (!check.TakesRows(bytes)) return true;
     // The runs of each buffer, gathered record by record, since the marks stand record by record.
     struct Run {
         std::size_t from, to;
