@@ -680,8 +680,7 @@ class FileCheck {
 
     void CheckTag(const Statement& statement, const RuleColumn& rule, std::string_view value) {
         if (!value.starts_with("LOC_") || !packageTags_) return;
-        key_.assign(value);
-        if (packageTags_->count(key_)) return;
+        if (packageTags_->count(value)) return;
         key_.assign(kLanguage).append(1, KeySet::KeyJoiner).append(value);
         if (gameTags_ && gameTags_->tuples.count(key_)) return;
         Report(PackageProblem::Warning, statement.table, statement.row, rule.name,
@@ -932,8 +931,15 @@ namespace {
 TupleSet TagsOf(const std::vector<RawStatement>& statements) {
     TupleSet tags;
     tags.reserve(statements.size());
+    // The statements of a table share its name: it is compared once for all of them.
+    std::string_view table;
+    bool texts = false;
     for (const RawStatement& statement : statements) {
-        if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
+        if (statement.table.data() != table.data() || statement.table.size() != table.size()) {
+            table = statement.table;
+            texts = EqualsNoCase(table, "LocalizedText");
+        }
+        if (!texts) continue;
         std::optional<std::string_view> tag;
         bool language = false;
         for (const Field& field : statement.fields) {
