@@ -525,9 +525,12 @@ class FileCheck {
         statements_.reserve(raw_.size());
         for (current_ = 0; current_ < raw_.size(); ++current_) Insert(raw_[current_]);
         for (const Statement& statement : statements_) CheckForeignKeys(statement);
-        std::stable_sort(
-            problems_.begin(), problems_.end(),
-            [](const PackageProblem& a, const PackageProblem& b) { return a.row < b.row; });
+        // Mostly the problems stand in order already: only the foreign keys' come late.
+        const auto byRow = [](const PackageProblem& a, const PackageProblem& b) {
+            return a.row < b.row;
+        };
+        if (!std::is_sorted(problems_.begin(), problems_.end(), byRow))
+            std::stable_sort(problems_.begin(), problems_.end(), byRow);
         return std::move(problems_);
     }
 
