@@ -1073,6 +1073,13 @@ bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFi
     };
     std::vector<std::vector<Run>> runs(static_cast<std::size_t>(file.buffers));
     const std::vector<RecordRows>& marks = package.recordRows;
+    // Rows before the first record's are the package's own.
+    for (int b = 0; b < file.buffers; ++b) {
+        const int buffer = file.firstBuffer + b;
+        const std::size_t to = marks.empty() ? BufferAt(package.sections, buffer).size()
+                                             : marks[0].start[static_cast<std::size_t>(buffer)];
+        if (to > 0) runs[static_cast<std::size_t>(b)].push_back({0, to, -1});
+    }
     for (std::size_t m = 0; m < marks.size(); ++m) {
         for (int b = 0; b < file.buffers; ++b) {
             const int buffer = file.firstBuffer + b;
