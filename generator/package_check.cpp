@@ -62,6 +62,7 @@ struct RawStatement {
     std::string_view kind;
     int row = 0;
     std::span<const Field> fields;  // kept by the reader
+    int owner = -1;                 // the record that wrote the statement, where it is known
 };
 
 // Reads the data files the generator writes: a root element, table elements, statement
@@ -100,6 +101,25 @@ class DataFileReader {
         SkipMisc();
         if (pos_ != text_.size()) return Fail("根元素之后还有内容");
         return true;
+    }
+
+    // The statements of a run of rows of one table, as a composer's buffer holds them; what
+    // was read before stays, as do the values it views.
+    bool ReadRows(std::string_view rows, std::string_view table, int owner,
+                  std::vector<RawStatement>& statements) {
+        text_ = rows;
+        pos_ = 0;
+        while (true) {
+            SkipMisc();
+            if (pos_ == text_.size()) return true;
+            if (AtEndTag()) return Fail("多余的结束标记");
+            RawStatement statement;
+            statement.table = table;
+            statement.row = static_cast<int>(statements.size()) + 1;
+            statement.owner = owner;
+            if (!ReadStatement(statement)) return false;
+            statements.push_back(statement);
+        }
     }
 
     const std::string& error() const { return error_; }
@@ -253,7 +273,9 @@ class DataFileReader {
     }
 
     bool Decode(std::string_view raw, std::string_view& value) {
-        if (raw.find_first_of("&<") == std::string_view::npos) {
+        // Two scans for one character each: a scan for either of two goes byte by byte.
+        if (!std::memchr(raw.data(), '&', raw.size()) &&
+            !std::memchr(raw.data(), '<', raw.size())) {
             value = raw;
             return true;
         }
@@ -405,6 +427,36 @@ struct Statement {
     bool stored = true;  // false for a row the game ignores
 };
 
+// By key, the tuples a file has stored and the row that stored each.
+struct Added {
+    TupleSet tuples;
+    std::vector<int> rows;
+    bool reserved = false;
+};
+
+// What the check asks of a table for each of its rows, found once.
+struct TableInfo {
+    std::vector<std::size_t> required;  // columns a row must give
+    struct Key {
+        const std::vector<int>* columns;
+        const KeySet* base;  // the game's tuples
+        Added added;
+    };
+    std::vector<Key> keys;  // the primary key, then the unique ones
+    struct Meaning {
+        const OneMeaning* rule;
+        int keyColumn, meaningColumn;
+    };
+    std::vector<Meaning> meanings;
+    struct Parent {
+        const RuleTable* table = nullptr;
+        const KeySet* base = nullptr;
+        const TupleSet* package = nullptr;  // taken when first asked, once all rows are in
+    };
+    std::vector<Parent> parents;          // by foreign key
+    std::vector<std::size_t> statements;  // the table's, by number in the file
+};
+
 class FileCheck {
   public:
     FileCheck(std::string_view fileName, const GameRules& rules, const TupleSet* packageTags)
@@ -443,16 +495,42 @@ class FileCheck {
         return true;
     }
 
+    // The same for the rows a composer holds, run by run in the file's order: first whether a
+    // database takes the file (when none does, the problem is noted), then each run of one
+    // table's rows that one record wrote. A run that is no well-formed XML gives false: the
+    // file's text tells where.
+    bool TakesRows(std::size_t bytes) {
+        if (!database_) return Read({});
+        // A row takes a few dozen bytes at the least.
+        raw_.reserve(bytes / 32);
+        read_ = true;
+        return true;
+    }
+    bool ReadRows(std::string_view rows, std::string_view table, int owner) {
+        DataFileReader& reader = reader_ ? *reader_ : reader_.emplace(std::string_view());
+        return reader.ReadRows(rows, table, owner, raw_);
+    }
+
     const std::vector<RawStatement>& statements() const { return raw_; }
+
+    // The record that wrote the statement `row` (from 1); -1 for none or where it is not known.
+    int OwnerOf(int row) const {
+        return row > 0 && static_cast<std::size_t>(row) <= raw_.size()
+                   ? raw_[static_cast<std::size_t>(row - 1)].owner
+                   : -1;
+    }
 
     std::vector<PackageProblem> Check() {
         if (!read_) return std::move(problems_);
         statements_.reserve(raw_.size());
         for (current_ = 0; current_ < raw_.size(); ++current_) Insert(raw_[current_]);
         for (const Statement& statement : statements_) CheckForeignKeys(statement);
-        std::stable_sort(
-            problems_.begin(), problems_.end(),
-            [](const PackageProblem& a, const PackageProblem& b) { return a.row < b.row; });
+        // Mostly the problems stand in order already: only the foreign keys' come late.
+        const auto byRow = [](const PackageProblem& a, const PackageProblem& b) {
+            return a.row < b.row;
+        };
+        if (!std::is_sorted(problems_.begin(), problems_.end(), byRow))
+            std::stable_sort(problems_.begin(), problems_.end(), byRow);
         return std::move(problems_);
     }
 
@@ -473,6 +551,7 @@ class FileCheck {
         if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
             lookedUpName_ = raw.table;
             lookedUp_ = database_->FindTable(raw.table);
+            info_ = lookedUp_ ? &InfoOf(*lookedUp_) : nullptr;
         }
         const RuleTable* table = lookedUp_;
         if (!table) {
@@ -519,17 +598,16 @@ class FileCheck {
             }
             slot = Value(statement, rule, field.value);
         }
-        for (std::size_t c = 0; c < table->columns.size(); ++c) {
+        for (const std::size_t c : info_->required) {
             const RuleColumn& rule = table->columns[c];
-            if (statement.values[c].data() || !rule.notNull || rule.hasDefault ||
-                IsRowId(*table, c))
-                continue;
+            if (statement.values[c].data()) continue;
             Report(PackageProblem::Error, table, raw.row, rule.name,
                    "列 " + rule.name + " 不能为空，这一行却没有给出值，也没有默认值");
             problems_.back().cause = PackageProblem::Missing;
         }
         CheckKeys(statement);
-        if (statement.stored) CheckMeaning(statement);
+        if (statement.stored && !info_->meanings.empty()) CheckMeaning(statement);
+        info_->statements.push_back(statements_.size());
         statements_.push_back(std::move(statement));
     }
 
@@ -571,6 +649,11 @@ class FileCheck {
     // The value as the database keeps it, after its type is judged.
     std::string_view Value(const Statement& statement, const RuleColumn& rule,
                            std::string_view value) {
+        if (rule.type == ColumnType::Other) return value;
+        if (rule.type == ColumnType::Text) {
+            if (checkTags_) CheckTag(statement, rule, value);
+            return value;
+        }
         const std::string_view boolean = BooleanValue(value);
         bool fits = true;
         std::string_view expected;
@@ -587,10 +670,7 @@ class FileCheck {
                 fits = !boolean.empty() || IsReal(value);
                 expected = "数";
                 break;
-            case ColumnType::Text:
-                if (checkTags_) CheckTag(statement, rule, value);
-                break;
-            case ColumnType::Other:
+            default:
                 break;
         }
         if (!fits) {
@@ -598,15 +678,12 @@ class FileCheck {
                    "列 " + rule.name + " 的值 " + Quoted(value) + " 不是" + std::string(expected));
             problems_.back().cause = PackageProblem::WrongValue;
         }
-        if (!boolean.empty() && rule.type != ColumnType::Text && rule.type != ColumnType::Other)
-            return boolean;
-        return value;
+        return boolean.empty() ? value : boolean;
     }
 
     void CheckTag(const Statement& statement, const RuleColumn& rule, std::string_view value) {
         if (!value.starts_with("LOC_") || !packageTags_) return;
-        key_.assign(value);
-        if (packageTags_->count(key_)) return;
+        if (packageTags_->count(value)) return;
         key_.assign(kLanguage).append(1, KeySet::KeyJoiner).append(value);
         if (gameTags_ && gameTags_->tuples.count(key_)) return;
         Report(PackageProblem::Warning, statement.table, statement.row, rule.name,
@@ -640,29 +717,37 @@ class FileCheck {
     }
 
     void CheckKeys(Statement& statement) {
-        const RuleTable& table = *statement.table;
-        if (!table.primaryKey.empty() && !CheckKey(statement, table.primaryKey)) return;
-        for (const std::vector<int>& unique : table.uniques)
-            if (!CheckKey(statement, unique)) return;
+        for (TableInfo::Key& key : info_->keys)
+            if (!CheckKey(statement, key)) return;
     }
 
     // False when the game ignores the row for a key it repeats.
-    bool CheckKey(Statement& statement, const std::vector<int>& columns) {
+    bool CheckKey(Statement& statement, TableInfo::Key& key) {
         const RuleTable& table = *statement.table;
+        const std::vector<int>& columns = *key.columns;
         std::string& tuple = key_;
         if (!TupleOf(statement, columns, tuple)) return true;
         const std::uint64_t hash = TupleSet::Hash(tuple);
-        Added& seen = added_[{&table, &columns}];
+        Added& seen = key.added;
         // The statements of a table stand together: its set is made for all of them at once.
         if (!seen.reserved) {
             seen.tuples.reserve(RunOf(current_));
             seen.reserved = true;
         }
+        // A row the game may ignore is not taken in before it is known to be kept; any other is
+        // taken in at once, which finds an earlier one as well.
         int earlier = 0;
-        if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
+        bool taken = false;
+        if (statement.kind == Kind::InsertOrIgnore) {
+            if (const std::size_t at = seen.tuples.IndexOf(tuple, hash); at != TupleSet::npos)
+                earlier = seen.rows[at];
+        } else if (const auto [at, added] = seen.tuples.insert(tuple, hash); added) {
+            seen.rows.push_back(statement.row);
+            taken = true;
+        } else if (at != TupleSet::npos) {
             earlier = seen.rows[at];
-        const KeySet* base = table.FindKeySet(columns);
-        if (earlier || (base && base->tuples.count(tuple, hash))) {
+        }
+        if (earlier || (key.base && key.base->tuples.count(tuple, hash))) {
             const std::string what = &columns == &table.primaryKey ? "主键" : "唯一键";
             const std::string where = earlier ? "与本文件第 " + std::to_string(earlier) + " 行重复"
                                               : "与游戏已有的行重复";
@@ -678,7 +763,8 @@ class FileCheck {
                 return false;
             }
         }
-        if (!earlier && seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
+        if (!earlier && !taken && seen.tuples.insert(tuple, hash).second)
+            seen.rows.push_back(statement.row);
         return true;
     }
 
@@ -690,21 +776,18 @@ class FileCheck {
 
     void CheckMeaning(const Statement& statement) {
         const RuleTable& table = *statement.table;
-        for (const OneMeaning& rule : kOneMeaning) {
-            if (!EqualsNoCase(table.name, rule.table)) continue;
-            const int keyColumn = table.FindColumn(rule.key);
-            const int meaningColumn = table.FindColumn(rule.meaning);
-            if (keyColumn < 0 || meaningColumn < 0) continue;
-            const std::string_view key = statement.values[static_cast<std::size_t>(keyColumn)];
+        for (const TableInfo::Meaning& m : info_->meanings) {
+            const OneMeaning& rule = *m.rule;
+            const std::string_view key = statement.values[static_cast<std::size_t>(m.keyColumn)];
             const std::string_view meaning =
-                statement.values[static_cast<std::size_t>(meaningColumn)];
+                statement.values[static_cast<std::size_t>(m.meaningColumn)];
             if (!key.data() || !meaning.data()) continue;
             const auto [first, added] =
                 meanings_[&rule].try_emplace(std::string(key), std::string(meaning), statement.row);
             if (added || first->second.first == meaning) continue;
-            const std::string& keyName = table.columns[static_cast<std::size_t>(keyColumn)].name;
+            const std::string& keyName = table.columns[static_cast<std::size_t>(m.keyColumn)].name;
             const std::string& meaningName =
-                table.columns[static_cast<std::size_t>(meaningColumn)].name;
+                table.columns[static_cast<std::size_t>(m.meaningColumn)].name;
             Report(PackageProblem::Warning, &table, statement.row, keyName,
                    keyName + " " + std::string(key) + " 在本文件第 " +
                        std::to_string(first->second.second) + " 行的 " + meaningName + " 是 " +
@@ -733,12 +816,11 @@ class FileCheck {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
             std::string tuple;
-            it->second.reserve(static_cast<std::size_t>(
-                std::count_if(statements_.begin(), statements_.end(),
-                              [&](const Statement& s) { return s.table == &parent; })));
-            for (const Statement& statement : statements_)
-                if (statement.table == &parent && statement.stored &&
-                    TupleOf(statement, columns, tuple))
+            const std::vector<std::size_t>& rows = InfoOf(parent).statements;
+            it->second.reserve(rows.size());
+            for (const std::size_t s : rows)
+                if (const Statement& statement = statements_[s];
+                    statement.stored && TupleOf(statement, columns, tuple))
                     it->second.insert(tuple);
         }
         return it->second;
@@ -747,25 +829,53 @@ class FileCheck {
     void CheckForeignKeys(const Statement& statement) {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
+        TableInfo& info = InfoOf(table);
         std::string& tuple = key_;
-        for (const RuleForeignKey& key : table.foreignKeys) {
-            if (!TupleOf(statement, key.columns, tuple)) continue;
-            if (key.parentTable < 0) continue;
-            const RuleTable* parent = &database_->tables[static_cast<std::size_t>(key.parentTable)];
-            const std::vector<int>& parentColumns = key.parentIndices;
+        for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
+            const RuleForeignKey& key = table.foreignKeys[k];
+            if (key.parentTable < 0 || !TupleOf(statement, key.columns, tuple)) continue;
+            TableInfo::Parent& parent = info.parents[k];
             const std::uint64_t hash = TupleSet::Hash(tuple);
-            const KeySet* base = parent->FindKeySet(parentColumns);
-            if (base && base->tuples.count(tuple, hash)) continue;
-            if (PackageTuples(*parent, parentColumns).count(tuple, hash)) continue;
+            if (parent.base && parent.base->tuples.count(tuple, hash)) continue;
+            if (!parent.package) parent.package = &PackageTuples(*parent.table, key.parentIndices);
+            if (parent.package->count(tuple, hash)) continue;
             std::string parentNames;
             for (const std::string& name : key.parentColumns)
                 parentNames += (parentNames.empty() ? "" : ",") + name;
             Report(PackageProblem::Error, &table, statement.row, ColumnNames(table, key.columns),
                    "外键 " + ColumnNames(table, key.columns) + " = " + ShownTuple(tuple) +
-                       " 指向 " + parent->name + "(" + parentNames +
+                       " 指向 " + parent.table->name + "(" + parentNames +
                        ") 中不存在的行：游戏和本文件都没有定义它");
             problems_.back().cause = PackageProblem::MissingParent;
         }
+    }
+
+    TableInfo& InfoOf(const RuleTable& table) {
+        auto [it, added] = tables_.try_emplace(&table);
+        TableInfo& info = it->second;
+        if (!added) return info;
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const RuleColumn& rule = table.columns[c];
+            if (rule.notNull && !rule.hasDefault && !IsRowId(table, c)) info.required.push_back(c);
+        }
+        if (!table.primaryKey.empty())
+            info.keys.push_back({&table.primaryKey, table.FindKeySet(table.primaryKey), {}});
+        for (const std::vector<int>& unique : table.uniques)
+            info.keys.push_back({&unique, table.FindKeySet(unique), {}});
+        for (const OneMeaning& rule : kOneMeaning) {
+            if (!EqualsNoCase(table.name, rule.table)) continue;
+            const int keyColumn = table.FindColumn(rule.key);
+            const int meaningColumn = table.FindColumn(rule.meaning);
+            if (keyColumn >= 0 && meaningColumn >= 0)
+                info.meanings.push_back({&rule, keyColumn, meaningColumn});
+        }
+        for (const RuleForeignKey& key : table.foreignKeys) {
+            TableInfo::Parent& parent = info.parents.emplace_back();
+            if (key.parentTable < 0) continue;
+            parent.table = &database_->tables[static_cast<std::size_t>(key.parentTable)];
+            parent.base = parent.table->FindKeySet(key.parentIndices);
+        }
+        return info;
     }
 
     struct KeyHash {
@@ -786,13 +896,8 @@ class FileCheck {
     std::optional<DataFileReader> reader_;  // keeps the decoded values the statements view
     std::vector<RawStatement> raw_;
     std::vector<Statement> statements_;
-    // By key, the tuples this file has stored and the row that stored each.
-    struct Added {
-        TupleSet tuples;
-        std::vector<int> rows;
-        bool reserved = false;
-    };
-    std::map<std::pair<const RuleTable*, const std::vector<int>*>, Added> added_;
+    std::unordered_map<const RuleTable*, TableInfo> tables_;
+    TableInfo* info_ = nullptr;  // of the table looked up last
     std::unordered_map<std::pair<const RuleTable*, std::vector<int>>, TupleSet, KeyHash>
         parentTuples_;
     // By rule, each key's first meaning and the row that gave it.
@@ -829,8 +934,15 @@ namespace {
 TupleSet TagsOf(const std::vector<RawStatement>& statements) {
     TupleSet tags;
     tags.reserve(statements.size());
+    // The statements of a table share its name: it is compared once for all of them.
+    std::string_view table;
+    bool texts = false;
     for (const RawStatement& statement : statements) {
-        if (!EqualsNoCase(statement.table, "LocalizedText")) continue;
+        if (statement.table.data() != table.data() || statement.table.size() != table.size()) {
+            table = statement.table;
+            texts = EqualsNoCase(table, "LocalizedText");
+        }
+        if (!texts) continue;
         std::optional<std::string_view> tag;
         bool language = false;
         for (const Field& field : statement.fields) {
@@ -849,32 +961,6 @@ TupleSet TextTagsOf(std::string_view localisationText) {
     DataFileReader reader(localisationText);
     reader.Read(statements);
     return TagsOf(statements);
-}
-
-std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
-    // The text file is read once: for the tags the other files may use, then to be checked.
-    TupleSet tags;
-    const std::string textFile = texts.modName + "_zh_Hans_CN.xml";
-    FileCheck localisation(textFile, rules, &tags);
-    if (!texts.localisation.empty() && localisation.Read(texts.localisation))
-        tags = TagsOf(localisation.statements());
-    const std::pair<std::string_view, const std::string*> files[] = {
-        {"_GameplayData.xml", &texts.gameData},
-        {"_zh_Hans_CN.xml", &texts.localisation},
-        {"_ConfigData.xml", &texts.config},
-        {"_Colors.xml", &texts.colours},
-    };
-    std::vector<PackageProblem> problems;
-    for (const auto& [suffix, text] : files) {
-        if (text->empty()) continue;
-        std::vector<PackageProblem> found =
-            text == &texts.localisation
-                ? localisation.Check()
-                : CheckPackageFile(texts.modName + std::string(suffix), *text, rules, &tags);
-        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
-                        std::make_move_iterator(found.end()));
-    }
-    return problems;
 }
 
 namespace {
@@ -943,24 +1029,144 @@ int FieldOfColumn(const KindSpec& spec, std::string_view table, std::string_view
 
 }  // namespace
 
+namespace {
+
+// The data files of a package in the order the game loads them, each with the buffers that hold
+// its rows, one after another as the file has them.
+struct DataFile {
+    std::string_view suffix;
+    std::string PackageTexts::*text;
+    int firstBuffer;
+    int buffers;
+};
+constexpr DataFile kDataFiles[] = {
+    {"_GameplayData.xml", &PackageTexts::gameData, 0, kSectionCount},
+    {"_zh_Hans_CN.xml", &PackageTexts::localisation, kBufferCount - 1, 1},
+    {"_ConfigData.xml", &PackageTexts::config, kSectionCount + kColourTableCount, 2},
+    {"_Colors.xml", &PackageTexts::colours, kSectionCount, kColourTableCount},
+};
+constexpr std::size_t kTextFile = 1;
+
+// The table whose rows the buffer holds.
+std::string_view BufferTable(int buffer) {
+    if (buffer < kSectionCount) return kSectionNames[buffer].second;
+    buffer -= kSectionCount;
+    if (buffer < kColourTableCount) return kColourTableNames[buffer];
+    buffer -= kColourTableCount;
+    if (buffer == 0) return "Players";
+    if (buffer == 1) return "PlayerItems";
+    return "LocalizedText";
+}
+
+// Reads the file from the rows the composer holds, each run with the record that wrote it, so
+// that neither the file's text is parsed again nor its statements counted for their owners.
+// False when a run is no well-formed XML.
+bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFile& file) {
+    std::size_t bytes = 0;
+    for (int b = 0; b < file.buffers; ++b)
+        bytes += BufferAt(package.sections, file.firstBuffer + b).size();
+    if (!check.TakesRows(bytes)) return true;
+    // The runs of each buffer, gathered record by record, since the marks stand record by record.
+    struct Run {
+        std::size_t from, to;
+        int owner;
+    };
+    std::vector<std::vector<Run>> runs(static_cast<std::size_t>(file.buffers));
+    const std::vector<RecordRows>& marks = package.recordRows;
+    // Rows before the first record's are the package's own.
+    for (int b = 0; b < file.buffers; ++b) {
+        const int buffer = file.firstBuffer + b;
+        const std::size_t to = marks.empty() ? BufferAt(package.sections, buffer).size()
+                                             : marks[0].start[static_cast<std::size_t>(buffer)];
+        if (to > 0) runs[static_cast<std::size_t>(b)].push_back({0, to, -1});
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        for (int b = 0; b < file.buffers; ++b) {
+            const int buffer = file.firstBuffer + b;
+            const std::size_t from = marks[m].start[static_cast<std::size_t>(buffer)];
+            const std::size_t to = m + 1 < marks.size()
+                                       ? marks[m + 1].start[static_cast<std::size_t>(buffer)]
+                                       : BufferAt(package.sections, buffer).size();
+            if (to > from)
+                runs[static_cast<std::size_t>(b)].push_back({from, to, marks[m].position});
+        }
+    }
+    for (int b = 0; b < file.buffers; ++b) {
+        const std::string_view rows = BufferAt(package.sections, file.firstBuffer + b);
+        for (const Run& run : runs[static_cast<std::size_t>(b)])
+            if (!check.ReadRows(rows.substr(run.from, run.to - run.from),
+                                BufferTable(file.firstBuffer + b), run.owner))
+                return false;
+    }
+    return true;
+}
+
+// The problems of every data file, each file read from its text or, for a composed package,
+// from the rows the composer holds; then each traced to the records that wrote its row and the
+// earlier one.
+std::vector<PackageProblem> CheckFiles(const PackageTexts& texts, const GameRules& rules,
+                                       const ComposedPackage* package) {
+    constexpr std::size_t kFiles = std::size(kDataFiles);
+    std::array<std::string, kFiles> names;
+    for (std::size_t f = 0; f < kFiles; ++f)
+        names[f] = texts.modName + std::string(kDataFiles[f].suffix);
+    TupleSet tags;
+    std::array<std::optional<FileCheck>, kFiles> checks;
+    std::array<bool, kFiles> fromRows{};
+    // False when the file has nothing to check.
+    const auto read = [&](std::size_t f) {
+        FileCheck& check = checks[f].emplace(names[f], rules, &tags);
+        if (package) {
+            if (ReadComposed(check, *package, kDataFiles[f])) {
+                fromRows[f] = true;
+                return true;
+            }
+            // The text tells where the rows are no well-formed XML.
+            checks[f].emplace(names[f], rules, &tags);
+        }
+        return checks[f]->Read(texts.*kDataFiles[f].text);
+    };
+    // The text file is read once: for the tags the other files may use, then to be checked.
+    if (!texts.localisation.empty() && read(kTextFile))
+        tags = TagsOf(checks[kTextFile]->statements());
+    std::vector<PackageProblem> problems;
+    for (std::size_t f = 0; f < kFiles; ++f) {
+        if ((texts.*kDataFiles[f].text).empty()) continue;
+        if (f != kTextFile) read(f);
+        const FileCheck& check = *checks[f];
+        std::vector<PackageProblem> found = checks[f]->Check();
+        if (package) {
+            const std::vector<int> owners =
+                fromRows[f] ? std::vector<int>() : RowOwners(*package, names[f]);
+            const auto ownerOf = [&](int row) {
+                if (fromRows[f]) return check.OwnerOf(row);
+                return row > 0 && static_cast<std::size_t>(row) <= owners.size()
+                           ? owners[static_cast<std::size_t>(row - 1)]
+                           : -1;
+            };
+            for (PackageProblem& problem : found) {
+                problem.record = ownerOf(problem.row);
+                problem.otherRecord = ownerOf(problem.otherRow);
+            }
+        }
+        problems.insert(problems.end(), std::make_move_iterator(found.begin()),
+                        std::make_move_iterator(found.end()));
+        checks[f].reset();
+    }
+    return problems;
+}
+
+}  // namespace
+
+std::vector<PackageProblem> CheckPackage(const PackageTexts& texts, const GameRules& rules) {
+    return CheckFiles(texts, rules, nullptr);
+}
+
 std::vector<PackageProblem> CheckComposedPackage(const ComposedPackage& package,
                                                  const CProject& project, const GameRules& rules) {
-    std::vector<PackageProblem> problems = CheckPackage(package.texts, rules);
-    std::string file;
-    std::vector<int> owners;
-    const auto ownerOf = [&owners](int row) {
-        return row > 0 && static_cast<std::size_t>(row) <= owners.size()
-                   ? owners[static_cast<std::size_t>(row - 1)]
-                   : -1;
-    };
+    std::vector<PackageProblem> problems = CheckFiles(package.texts, rules, &package);
     const KindTable kinds = project.kinds();
     for (PackageProblem& problem : problems) {
-        if (problem.file != file) {
-            file = problem.file;
-            owners = RowOwners(package, file);
-        }
-        problem.record = ownerOf(problem.row);
-        problem.otherRecord = ownerOf(problem.otherRow);
         if (problem.record < 0 || problem.column.empty()) continue;
         if (const KindSpec* spec = SpecOf(kinds, project.block(problem.record).kind()))
             problem.field = FieldOfColumn(*spec, problem.table, problem.column);

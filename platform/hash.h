@@ -30,8 +30,14 @@ inline std::uint64_t HashBytes(std::string_view bytes) {
         at += 8;
     }
     if (at < bytes.size()) {
+        // The last bytes as a copy of them into a zeroed word would give; a text of a word or
+        // more gives them by one load that ends at its end, without a copy of variable length.
+        const std::size_t rest = bytes.size() - at;
         std::uint64_t last = 0;
-        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+        if (bytes.size() >= 8)
+            last = word(bytes.size() - 8) >> (8 * (8 - rest));
+        else
+            std::memcpy(&last, bytes.data() + at, rest);
         b = std::rotl((b ^ last) * kOdd2, 31);
     }
     std::uint64_t h = a ^ std::rotl(b, 17);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "editor/kinds.h"
 #include "platform/messages.h"
@@ -245,6 +246,69 @@ void ExpectEveryRowOwned(const ComposedPackage& package, int records, const std:
     }
 }
 
+// The check of a composed package reads the composer's rows; it finds what the check of its text
+// finds, each problem traced to the records that RowOwners gives for its row and the earlier one.
+void ExpectRowsCheckedAsText(const ComposedPackage& package, const CProject& project,
+                             const GameRules& rules, const std::string& name) {
+    std::vector<PackageProblem> expected = CheckPackage(package.texts, rules);
+    for (PackageProblem& p : expected) {
+        const std::vector<int> owners = RowOwners(package, p.file);
+        const auto ownerOf = [&owners](int row) {
+            return row > 0 && static_cast<std::size_t>(row) <= owners.size()
+                       ? owners[static_cast<std::size_t>(row - 1)]
+                       : -1;
+        };
+        p.record = ownerOf(p.row);
+        p.otherRecord = ownerOf(p.otherRow);
+    }
+    const std::vector<PackageProblem> found = CheckComposedPackage(package, project, rules);
+    ASSERT_EQ(found.size(), expected.size()) << name << "\n" << Describe(found);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const PackageProblem& f = found[i];
+        const PackageProblem& e = expected[i];
+        EXPECT_EQ(ProblemLine(f), ProblemLine(e)) << name;
+        EXPECT_EQ(std::tie(f.severity, f.cause, f.value, f.otherRow, f.meaning, f.otherMeaning),
+                  std::tie(e.severity, e.cause, e.value, e.otherRow, e.meaning, e.otherMeaning))
+            << name << " " << ProblemLine(f);
+        EXPECT_EQ(f.record, e.record) << name << " " << ProblemLine(f);
+        EXPECT_EQ(f.otherRecord, e.otherRecord) << name << " " << ProblemLine(f);
+    }
+}
+
+// A row that is no well-formed XML is told as the file's text has it, at its line.
+TEST_F(PackageCheckTest, ComposedRowsThatAreNoXmlAreToldFromTheText) {
+    RecordingMessageSink messages;
+    Registries registries;
+    std::unique_ptr<CProject> project =
+        CProject::FromBytes(Kinds(), {}, registries, messages, nullptr);
+    ASSERT_TRUE(project);
+    ComposedPackage package;
+    SectionBuffers& buffers = package.sections;
+    const auto mark = [&package](int position) {
+        RecordRows& rows = package.recordRows.emplace_back();
+        rows.position = position;
+        for (int b = 0; b < kBufferCount; ++b) rows.start[b] = BufferAt(package.sections, b).size();
+    };
+    mark(0);
+    buffers[Section::Types] += "\t\t<Row Type=\"BUILDING_VELA\" Kind=\"KIND_BUILDING\"/>\r\n";
+    buffers.localizedText +=
+        "\t\t<Replace Tag=\"LOC_BUILDING_VELA_NAME\" Language=\"zh_Hans_CN\">\r\n"
+        "\t\t\t<Text>名称</Text>\r\n\t\t</Replace>\r\n";
+    mark(1);
+    buffers[Section::Types] += "\t\t<Row Type=\"BUILDING_VELA\" Kind=\"KIND_BUILDING\"/>\r\n";
+    buffers[Section::Buildings] += "\t\t<Row BuildingType=\"BUILDING_VELA\" Cost=\"1\"\r\n";
+    mark(-1);
+    package.texts.modName = "M";
+    package.texts.gameData = GameDataText(buffers);
+    package.texts.localisation = LocalisationText(buffers);
+    package.texts.config = ConfigText(buffers);
+    const std::vector<PackageProblem> problems = CheckComposedPackage(package, *project, Rules());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0].file, "M_GameplayData.xml");
+    EXPECT_EQ(problems[0].message.rfind("不是格式正确的XML，第 ", 0), 0u) << Describe(problems);
+    ExpectRowsCheckedAsText(package, *project, Rules(), "broken row");
+}
+
 // The projects the script cases leave behind, composed with the bundled reference database:
 // records of every kind, many with every field set, as the pages save them. Their packages have
 // no error but where a user typed a value the game cannot take.
@@ -285,6 +349,7 @@ TEST_F(PackageCheckTest, ProjectsOfEveryKindComposeToPackagesTheGameTakes) {
         if (package.result.code == GenerateResult::Empty) continue;
         ASSERT_EQ(package.result.code, GenerateResult::Written) << name;
         ExpectEveryRowOwned(package, project->count(), name);
+        ExpectRowsCheckedAsText(package, *project, Rules(), name);
         std::vector<std::string> errors;
         for (const PackageProblem& p : CheckPackage(package.texts, Rules()))
             if (p.severity == PackageProblem::Error) errors.push_back(p.table + "." + p.column);
