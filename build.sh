@@ -83,7 +83,8 @@ case "$command" in
         # shellcheck disable=SC2086
         install_missing $PROGRAM_PACKAGES $TEST_PACKAGES
         configure all
-        cmake --build "$BUILD" --target vela_bench vela_start_probe vela_bare_window
+        cmake --build "$BUILD" --target vela_bench vela_start_probe vela_bare_window \
+            vela_make_reference vela_make_project
         exec "$BUILD/bench/vela_bench" "$@"
         ;;
     package)
