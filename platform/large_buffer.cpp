@@ -1,7 +1,6 @@
 #include "platform/large_buffer.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <new>
 #include <utility>
@@ -9,8 +8,9 @@
 namespace vela {
 namespace {
 
-// Below this the heap serves as well, and a huge page would be mostly empty.
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Below this the heap serves as well, and a huge page would be mostly empty.
+constexpr std::size_t kFromTheSystem = kHugePage / 2;
 
 std::size_t RoundUp(std::size_t n, std::size_t to) {
     return (n + to - 1) / to * to;
@@ -19,12 +19,12 @@ std::size_t RoundUp(std::size_t n, std::size_t to) {
 }  // namespace
 
 LargeBuffer::LargeBuffer(std::size_t size) : size_(size) {
-    if (size < kHugePage) {
+    if (size < kFromTheSystem) {
         data_ = new std::uint8_t[size];
         return;
     }
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    const std::size_t length = RoundUp(size, page);
+    // Whole huge pages: a last one cut short would be taken a small page at a time.
+    const std::size_t length = RoundUp(size, kHugePage);
     // Mapped with room to start on a huge-page boundary; the slack either side is given back.
     const std::size_t reserved = length + kHugePage;
     void* p = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
