@@ -403,10 +403,9 @@ std::unique_ptr<SqliteReference> SqliteReference::OpenImage(const std::filesyste
     return reference;
 }
 
-std::unique_ptr<SqliteReference> SqliteReference::Deserialize(LargeBuffer bytes,
-                                                              std::string description,
-                                                              ReferenceLimits limits,
-                                                              std::string& error) {
+std::unique_ptr<SqliteReference> SqliteReference::InMemory(std::string description,
+                                                           ReferenceLimits limits,
+                                                           std::string& error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(":memory:", &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
@@ -415,8 +414,17 @@ std::unique_ptr<SqliteReference> SqliteReference::Deserialize(LargeBuffer bytes,
         sqlite3_close(db);
         return nullptr;
     }
-    std::unique_ptr<SqliteReference> reference(
+    return std::unique_ptr<SqliteReference>(
         new SqliteReference(db, std::move(description), limits));
+}
+
+std::unique_ptr<SqliteReference> SqliteReference::Deserialize(LargeBuffer bytes,
+                                                              std::string description,
+                                                              ReferenceLimits limits,
+                                                              std::string& error) {
+    std::unique_ptr<SqliteReference> reference = InMemory(std::move(description), limits, error);
+    if (!reference) return nullptr;
+    sqlite3* db = reference->db_;
     // The reference keeps the bytes until its connection is closed; read-only, SQLite reads them
     // in place and never writes or frees them.
     reference->bytes_ = std::move(bytes);
@@ -501,16 +509,9 @@ bool SqliteReference::WriteImage(const std::filesystem::path& image, std::string
 std::unique_ptr<SqliteReference> SqliteReference::FromSql(std::string_view sql, std::string& error,
                                                           std::string description,
                                                           ReferenceLimits limits) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(":memory:", &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThreadAtATime,
-                        nullptr) != SQLITE_OK) {
-        error = "无法创建内存数据库。";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    std::unique_ptr<SqliteReference> reference(
-        new SqliteReference(db, std::move(description), limits));
+    std::unique_ptr<SqliteReference> reference = InMemory(std::move(description), limits, error);
+    if (!reference) return nullptr;
+    sqlite3* db = reference->db_;
     if (!reference->Guard()) {
         error = "无法创建内存数据库：" + std::string(sqlite3_errmsg(db));
         return nullptr;

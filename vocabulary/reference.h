@@ -83,6 +83,9 @@ class SqliteReference : public ReferenceDatabase {
     static std::unique_ptr<SqliteReference> OpenImage(const std::filesystem::path& image,
                                                       std::string_view sql, std::string description,
                                                       ReferenceLimits limits);
+    // An empty in-memory database, not yet guarded; null with a reason when SQLite has none.
+    static std::unique_ptr<SqliteReference> InMemory(std::string description,
+                                                     ReferenceLimits limits, std::string& error);
     // A read-only, guarded database of `bytes`, which it keeps.
     static std::unique_ptr<SqliteReference> Deserialize(LargeBuffer bytes, std::string description,
                                                         ReferenceLimits limits, std::string& error);
