@@ -149,13 +149,7 @@ int CVelaDlg::Initialize() {
                                      std::to_string(kRegistryLimit) + "，相应的记录将无法保存：",
                                  tables));
     }
-    ResetPages();
-    session_ = std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_,
-                                                projectPath_, &PayloadProblem);
-    if (const int code = session_->Open(); code != 0) {
-        Finish(code);
-        return code;
-    }
+    if (const int code = OpenSession(); code != 0) return code;
     // A generation the last run was killed in the middle of leaves its package half replaced.
     if (const std::string done = RecoverPackage(ShownIdentity()); !done.empty())
         messages_.Show(kAppCaption, done);
@@ -196,6 +190,15 @@ bool CVelaDlg::LoadRegistries(Registries& into) {
     }
     into = std::move(*read.registries);
     return true;
+}
+
+int CVelaDlg::OpenSession() {
+    ResetPages();
+    session_ = std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_,
+                                                projectPath_, &PayloadProblem);
+    const int code = session_->Open();
+    if (code != 0) Finish(code);
+    return code;
 }
 
 void CVelaDlg::ResetPages() {
@@ -729,13 +732,7 @@ bool CVelaDlg::ImportGame(const std::vector<std::filesystem::path>& sources,
     KeepIdentity();
     session_->Close();
     registries_ = std::move(*fresh);
-    ResetPages();
-    session_ = std::make_unique<ProjectSession>(Kinds(), registries_, *this, messages_,
-                                                projectPath_, &PayloadProblem);
-    if (const int code = session_->Open(); code != 0) {
-        Finish(code);
-        return false;
-    }
+    if (OpenSession() != 0) return false;
     ++edits_;
     SetCommandButtons();
     lastAction_ = "已导入游戏数据：原有的行保持原位，追加 " + std::to_string(result.appended) +

@@ -203,6 +203,9 @@ class CVelaDlg : public ProjectWindow, public PageContext {
     void SetCommandButtons(int command = 0);
     void EnableButton(int id, bool enabled);
     bool LoadRegistries(Registries& into);
+    // The pages reset and the project opened against the registries held now; a failure ends the
+    // program with its code, which is returned (0: opened).
+    int OpenSession();
     // The identity fields as the file beside the project last gave them, or their defaults.
     void RestoreIdentity();
     // Whether the program may end: yes, unless the page shown has changes and the user says no.
