@@ -17,10 +17,12 @@
 
 namespace {
 
+// Whether the pages save to the list of `table`.
 bool SavesAddTo(std::string_view table) {
-    for (const vela::KindSpec& spec : vela::Kinds())
-        for (const auto& r : {spec.registers, spec.registersFlagged})
-            if (r && vela::LineOf(r->registry).table == table) return true;
+    for (std::size_t i = 0; i < vela::kRegistryCount; ++i) {
+        const auto id = static_cast<vela::RegistryId>(i);
+        if (vela::LineOf(id).table == table) return vela::SavesAddTo(vela::Kinds(), id);
+    }
     return false;
 }
 

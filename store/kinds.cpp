@@ -11,6 +11,13 @@ LeadingNames ReadLeadingNames(const KindSpec& spec, const RecordBlock& block) {
     return names;
 }
 
+bool SavesAddTo(KindTable kinds, RegistryId registry) {
+    for (const KindSpec& spec : kinds)
+        for (const auto& r : {spec.registers, spec.registersFlagged})
+            if (r && r->registry == registry) return true;
+    return false;
+}
+
 const Registration* RegistrationOf(const KindSpec& spec, std::int32_t flag) {
     const auto& registration =
         flag != 0 && spec.leadingFlag ? spec.registersFlagged : spec.registers;

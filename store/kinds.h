@@ -86,6 +86,9 @@ struct LeadingNames {
 };
 LeadingNames ReadLeadingNames(const KindSpec& spec, const RecordBlock& block);
 
+// Whether the saves of some kind of the table add to `registry`.
+bool SavesAddTo(KindTable kinds, RegistryId registry);
+
 // The registration a record of this block makes, or null when it makes none.
 const Registration* RegistrationOf(const KindSpec& spec, std::int32_t flag);
 

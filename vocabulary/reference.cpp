@@ -7,10 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/file_ops.h"
 #include "platform/hash.h"
@@ -675,12 +671,8 @@ std::vector<std::string> FullReferenceTables(const Registries& registries, KindT
     std::vector<std::string> full;
     for (std::size_t i = 0; i < kRegistryCount; ++i) {
         const auto id = static_cast<RegistryId>(i);
-        const bool savesAdd = std::any_of(kinds.begin(), kinds.end(), [&](const KindSpec& spec) {
-            return (spec.registers && spec.registers->registry == id) ||
-                   (spec.registersFlagged && spec.registersFlagged->registry == id);
-        });
         const TypeRegistry& registry = registries.Get(id);
-        if (savesAdd && registry.referenceCount() >= kRegistryLimit)
+        if (SavesAddTo(kinds, id) && registry.referenceCount() >= kRegistryLimit)
             full.push_back("[" + std::string(LineOf(id).table) + "] " +
                            std::to_string(registry.referenceCount()) + " 行");
     }
