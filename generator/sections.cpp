@@ -25,6 +25,35 @@ void SectionBuffers::Clear() {
     skippedInRecord_ = 0;
 }
 
+SectionBuffers::Sizes SectionBuffers::sizes() const {
+    Sizes sizes;
+    std::size_t at = 0;
+    const auto add = [&](const std::string& text, const RowIndex* index) {
+        sizes.bytes[at] = static_cast<double>(text.size());
+        sizes.rows[at++] = index ? static_cast<double>(index->size()) : 0.0;
+    };
+    for (std::size_t i = 0; i < tables_.size(); ++i) add(tables_[i], &written_[i]);
+    for (std::size_t i = 0; i < colours_.size(); ++i) add(colours_[i], &writtenColours_[i]);
+    add(players, nullptr);
+    add(playerItems, nullptr);
+    add(localizedText, &writtenTexts_);
+    return sizes;
+}
+
+void SectionBuffers::Reserve(const Sizes& sizes) {
+    std::size_t at = 0;
+    const auto reserve = [&](std::string& text, RowIndex* index) {
+        text.reserve(static_cast<std::size_t>(sizes.bytes[at]));
+        if (index) index->Reserve(static_cast<std::size_t>(sizes.rows[at]));
+        ++at;
+    };
+    for (std::size_t i = 0; i < tables_.size(); ++i) reserve(tables_[i], &written_[i]);
+    for (std::size_t i = 0; i < colours_.size(); ++i) reserve(colours_[i], &writtenColours_[i]);
+    reserve(players, nullptr);
+    reserve(playerItems, nullptr);
+    reserve(localizedText, &writtenTexts_);
+}
+
 void SectionBuffers::AddUnique(Section s, std::string_view row) {
     const auto i = static_cast<std::size_t>(s);
     written_[i].AppendUnique(tables_[i], row);
@@ -70,8 +99,12 @@ std::size_t RowIndex::Find(const std::string& table, std::string_view row,
 }
 
 void RowIndex::Grow() {
+    Rehash(slots_.empty() ? 64 : slots_.size() * 2);
+}
+
+void RowIndex::Rehash(std::size_t slots) {
     std::vector<std::uint64_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : old.size() * 2, 0);
+    slots_.assign(slots, 0);
     const std::size_t mask = slots_.size() - 1;
     for (const std::uint64_t slot : old) {
         if (slot == 0) continue;
@@ -108,6 +141,13 @@ void RowIndex::KeepUnique(std::string& table, std::size_t start) {
         return;
     }
     Add(slot, hash, start, row.size());
+}
+
+void RowIndex::Reserve(std::size_t rows) {
+    rows_.reserve(rows);
+    std::size_t slots = slots_.empty() ? 64 : slots_.size();
+    while (slots < 2 * rows) slots *= 2;
+    if (slots != slots_.size()) Rehash(slots);
 }
 
 void RowIndex::Clear() {

@@ -222,11 +222,16 @@ class RowIndex {
     // The same for a row just appended to `table` from `start` on: taken back when repeated.
     void KeepUnique(std::string& table, std::size_t start);
     void Clear();
+    // Room for `rows` rows in all, so that the index does not grow while they are added.
+    void Reserve(std::size_t rows);
+    std::size_t size() const { return rows_.size(); }
 
   private:
     // The slot of the row, or of the free slot where it belongs.
     std::size_t Find(const std::string& table, std::string_view row, std::uint64_t hash) const;
     void Grow();
+    // Moves the rows' slots into a table of `slots` slots, a power of two.
+    void Rehash(std::size_t slots);
     // Indexes the row of `length` bytes at `offset` in the free slot `slot`.
     void Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length);
 
@@ -262,6 +267,17 @@ class SectionBuffers {
 
     // Empties every buffer.
     void Clear();
+    // What the buffers hold, buffer by buffer (the tables, the colour tables, players, player
+    // items, the localisation rows): bytes, and rows indexed.
+    struct Sizes {
+        static constexpr std::size_t kCount = kSectionCount + kColourTableCount + 3;
+        std::array<double, kCount> bytes{};
+        std::array<double, kCount> rows{};
+    };
+    Sizes sizes() const;
+    // Room in each buffer and row index for what `sizes` says, so that they do not grow (and
+    // copy what they hold) while the rows are added.
+    void Reserve(const Sizes& sizes);
 
     // Appends a whole row unless the same row stands in the table already: the game refuses a
     // file that repeats a key, as two civilizations sharing one unique building would.
