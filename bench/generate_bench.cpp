@@ -49,6 +49,41 @@ void GenerateMixed(benchmark::State& state, int records, Durability durability) 
     }
 }
 
+// The two halves of a generation apart: composing in memory, and writing what was composed.
+void ComposeMixed(benchmark::State& state, int records) {
+    const auto mixed = MakeMixedProject(records);
+    if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
+    const TempRoot root;
+    const ModIdentity identity = IdentityIn(root);
+    for (auto _ : state) benchmark::DoNotOptimize(ComposePackage(*mixed->project, identity));
+}
+
+void WriteComposedMixed(benchmark::State& state, int records) {
+    const auto mixed = MakeMixedProject(records);
+    if (!mixed->project) return state.SkipWithError(mixed->error.c_str());
+    const TempRoot root;
+    const ModIdentity identity = IdentityIn(root);
+    const ComposedPackage package = ComposePackage(*mixed->project, identity);
+    for (auto _ : state) {
+        const GenerateResult result = WritePackage(package, identity, Durability::Unsynced);
+        if (result.code != GenerateResult::Written)
+            return state.SkipWithError(result.message.c_str());
+    }
+}
+
+void BM_ComposeMixed5000(benchmark::State& state) {
+    ComposeMixed(state, 5000);
+}
+void BM_WriteComposedMixed1000(benchmark::State& state) {
+    WriteComposedMixed(state, 1000);
+}
+void BM_WriteComposedMixed5000(benchmark::State& state) {
+    WriteComposedMixed(state, 5000);
+}
+BENCHMARK(BM_ComposeMixed5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteComposedMixed1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteComposedMixed5000)->Unit(benchmark::kMillisecond);
+
 // The package's files as a commit writes them, by path.
 std::vector<PackageFile> Files(const ComposedPackage& package, const std::filesystem::path& dir) {
     const PackageTexts& t = package.texts;
