@@ -1,5 +1,6 @@
 #include "generator/sections.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/hash.h"
@@ -84,9 +85,8 @@ void SectionBuffers::KeepUniqueText(std::size_t start) {
 }
 
 std::size_t RowIndex::Find(const std::string& table, std::string_view row,
-                           std::uint64_t hash) const {
+                           std::uint32_t high) const {
     const std::size_t mask = slots_.size() - 1;
-    const std::uint64_t high = hash >> 32;
     for (std::size_t i = high & mask;; i = (i + 1) & mask) {
         const std::uint64_t slot = slots_[i];
         if (slot == 0) return i;
@@ -96,6 +96,16 @@ std::size_t RowIndex::Find(const std::string& table, std::string_view row,
             std::memcmp(table.data() + place.offset, row.data(), row.size()) == 0)
             return i;
     }
+}
+
+void RowIndex::Flush() {
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::uint64_t slot : waiting_) {
+        std::size_t i = (slot >> 32) & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+    waiting_.clear();
 }
 
 void RowIndex::Grow() {
@@ -112,39 +122,51 @@ void RowIndex::Rehash(std::size_t slots) {
         while (slots_[i] != 0) i = (i + 1) & mask;
         slots_[i] = slot;
     }
+    // Eight bits a slot; a power of two of them at least 64.
+    filter_.assign(slots / 8, 0);
+    filterShift_ = 32 - std::countr_zero(slots * 8);
+    for (const std::uint64_t slot : slots_)
+        if (slot != 0) Mark(static_cast<std::uint32_t>(slot >> 32));
+    for (const std::uint64_t slot : waiting_) Mark(static_cast<std::uint32_t>(slot >> 32));
 }
 
-void RowIndex::Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length) {
-    rows_.push_back({offset, length});
-    slots_[slot] = (hash >> 32 << 32) | rows_.size();
+bool RowIndex::Admit(const std::string& table, std::string_view row, std::size_t offset) {
+    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
+    const auto high = static_cast<std::uint32_t>(HashBytes(row) >> 32);
+    const std::size_t bit = FilterBit(high);
+    std::uint64_t& word = filter_[bit >> 6];
+    const std::uint64_t flag = std::uint64_t{1} << (bit & 63);
+    const std::uint64_t slot = (std::uint64_t{high} << 32) | (rows_.size() + 1);
+    if ((word & flag) == 0) {
+        // No row before it had its hash, so none is the same.
+        word |= flag;
+        waiting_.push_back(slot);
+        rows_.push_back({offset, row.size()});
+        return true;
+    }
+    Flush();
+    const std::size_t free = Find(table, row, high);
+    if (slots_[free] != 0) return false;
+    slots_[free] = slot;
+    rows_.push_back({offset, row.size()});
+    return true;
 }
 
 void RowIndex::AppendUnique(std::string& table, std::string_view row) {
     // An empty row adds nothing, repeated or not.
     if (row.empty()) return;
-    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
-    const std::uint64_t hash = HashBytes(row);
-    const std::size_t slot = Find(table, row, hash);
-    if (slots_[slot] != 0) return;
-    Add(slot, hash, table.size(), row.size());
-    table.append(row);
+    if (Admit(table, row, table.size())) table.append(row);
 }
 
 void RowIndex::KeepUnique(std::string& table, std::size_t start) {
     const std::string_view row = std::string_view(table).substr(start);
     if (row.empty()) return;
-    if (2 * (rows_.size() + 1) > slots_.size()) Grow();
-    const std::uint64_t hash = HashBytes(row);
-    const std::size_t slot = Find(table, row, hash);
-    if (slots_[slot] != 0) {
-        table.resize(start);
-        return;
-    }
-    Add(slot, hash, start, row.size());
+    if (!Admit(table, row, start)) table.resize(start);
 }
 
 void RowIndex::Reserve(std::size_t rows) {
     rows_.reserve(rows);
+    waiting_.reserve(rows);
     std::size_t slots = slots_.empty() ? 64 : slots_.size();
     while (slots < 2 * rows) slots *= 2;
     if (slots != slots_.size()) Rehash(slots);
@@ -152,6 +174,9 @@ void RowIndex::Reserve(std::size_t rows) {
 
 void RowIndex::Clear() {
     slots_.clear();
+    waiting_.clear();
+    filter_.clear();
+    filterShift_ = 32;
     rows_.clear();
 }
 

@@ -215,6 +215,11 @@ static_assert(std::size(kColourTableNames) == kColourTableCount);
 // The rows of one table that were added unless repeated, by a hash of their bytes. The bytes stay
 // where they were written, in the table's text, and are compared only when two hashes agree; so a
 // row is neither copied nor kept a second time.
+//
+// Rows are nearly always new, and looking each up in a large table waits on memory for every
+// row. A bit per hash, in a filter small enough to stay in the cache, tells most new rows at
+// once: such a row waits to be put in the table until a lookup needs the table, and then goes
+// in with the others waiting, whose accesses the processor overlaps.
 class RowIndex {
   public:
     // Appends `row` to `table` and indexes it, unless an indexed row of `table` is the same.
@@ -227,18 +232,32 @@ class RowIndex {
     std::size_t size() const { return rows_.size(); }
 
   private:
+    // Indexes the row of the table at `offset` unless an indexed row is the same; whether it did.
+    bool Admit(const std::string& table, std::string_view row, std::size_t offset);
     // The slot of the row, or of the free slot where it belongs.
-    std::size_t Find(const std::string& table, std::string_view row, std::uint64_t hash) const;
+    std::size_t Find(const std::string& table, std::string_view row, std::uint32_t high) const;
+    // Puts the rows that wait into the slots.
+    void Flush();
     void Grow();
-    // Moves the rows' slots into a table of `slots` slots, a power of two.
+    // Moves the rows' slots into a table of `slots` slots, a power of two, and sizes the filter
+    // to it.
     void Rehash(std::size_t slots);
-    // Indexes the row of `length` bytes at `offset` in the free slot `slot`.
-    void Add(std::size_t slot, std::uint64_t hash, std::size_t offset, std::size_t length);
+    std::size_t FilterBit(std::uint32_t high) const {
+        return static_cast<std::uint32_t>(high * 0x9E3779B1u) >> filterShift_;
+    }
+    void Mark(std::uint32_t high) {
+        const std::size_t bit = FilterBit(high);
+        filter_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    }
 
-    // Eight bytes a slot, so that the slots of a large table stay in the cache: the high half of
-    // the row's hash (whose low bits choose the slot) and the row's number plus one (0: free).
-    // Where a row lies is read only when the hashes agree.
+    // Eight bytes a slot: the high half of the row's hash (whose low bits choose the slot) and
+    // the row's number plus one (0: free). Where a row lies is read only when the hashes agree.
     std::vector<std::uint64_t> slots_;  // a power of two of them, at most half used
+    // Slots of rows not put in yet: no row before them is the same.
+    std::vector<std::uint64_t> waiting_;
+    // Eight bits a slot, set for the hash of each row, waiting or not.
+    std::vector<std::uint64_t> filter_;
+    int filterShift_ = 32;
     struct Place {
         std::size_t offset;
         std::size_t length;
