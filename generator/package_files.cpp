@@ -88,27 +88,7 @@ bool ReadFile(const std::filesystem::path& path, std::string& content, off_t lim
     return ok;
 }
 
-// A 64-bit hash of the content, eight bytes a step: it tells the new content from the old, and
-// a temporary cut short, after a crash; nothing here has to withstand an attacker, and the
-// generation should not pay for more.
-std::string Digest(std::string_view bytes) {
-    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    const auto mix = [](std::uint64_t h, std::uint64_t word) {
-        h ^= word * kMultiplier;
-        h = std::rotl(h, 31) * 0xBF58476D1CE4E5B9ull;
-        return h;
-    };
-    std::uint64_t h = 0x243F6A8885A308D3ull ^ (bytes.size() * kMultiplier);
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        h = mix(h, word);
-    }
-    std::uint64_t last = 0;
-    for (std::size_t i = 0; at + i < bytes.size(); ++i)
-        last |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
-    h = mix(h, last);
+std::string DigestText(std::uint64_t h) {
     h ^= h >> 29;
     h *= 0x94D049BB133111EBull;
     h ^= h >> 32;
@@ -118,12 +98,61 @@ std::string Digest(std::string_view bytes) {
     return text;
 }
 
-// The digest of a file's content; nothing when it cannot be read.
-std::optional<std::string> FileDigest(const std::filesystem::path& path) {
+constexpr std::uint64_t kDigestMultiplier = 0x9E3779B97F4A7C15ull;
+
+std::uint64_t DigestMix(std::uint64_t h, std::uint64_t word) {
+    h ^= word * kDigestMultiplier;
+    return std::rotl(h, 31) * 0xBF58476D1CE4E5B9ull;
+}
+
+std::uint64_t DigestWord(std::string_view bytes, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes.data() + at, 8);
+    return word;
+}
+
+// The last bytes after the whole words, as a word.
+std::uint64_t DigestTail(std::string_view bytes, std::size_t at) {
+    std::uint64_t last = 0;
+    for (std::size_t i = 0; at + i < bytes.size(); ++i)
+        last |= std::uint64_t{static_cast<unsigned char>(bytes[at + i])} << (8 * i);
+    return last;
+}
+
+// A 64-bit hash of the content: it tells the new content from the old, and a temporary cut
+// short, after a crash; nothing here has to withstand an attacker, and the generation should
+// not pay for more. Four lanes of eight bytes each, whose multiplies overlap.
+std::string Digest(std::string_view bytes) {
+    std::uint64_t lanes[4];
+    for (int l = 0; l < 4; ++l)
+        lanes[l] = (0x243F6A8885A308D3ull + static_cast<std::uint64_t>(l)) ^
+                   (bytes.size() * kDigestMultiplier);
+    std::size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32)
+        for (int l = 0; l < 4; ++l)
+            lanes[l] = DigestMix(lanes[l], DigestWord(bytes, at + 8 * static_cast<std::size_t>(l)));
+    for (; at + 8 <= bytes.size(); at += 8) lanes[0] = DigestMix(lanes[0], DigestWord(bytes, at));
+    lanes[1] = DigestMix(lanes[1], DigestTail(bytes, at));
+    std::uint64_t h = lanes[0];
+    for (int l = 1; l < 4; ++l) h = DigestMix(h, lanes[l]);
+    return DigestText(h);
+}
+
+// The digest journals held before it took four lanes: one lane. A generation cut off by an
+// earlier version of the program is still recovered.
+std::string OneLaneDigest(std::string_view bytes) {
+    std::uint64_t h = 0x243F6A8885A308D3ull ^ (bytes.size() * kDigestMultiplier);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) h = DigestMix(h, DigestWord(bytes, at));
+    return DigestText(DigestMix(h, DigestTail(bytes, at)));
+}
+
+// Whether the file's content has the digest; false when it cannot be read.
+bool HasDigest(const std::filesystem::path& path, const std::string& digest) {
     std::string content;
     // A package file is text of a few megabytes at most.
-    if (!ReadFile(path, content, off_t{1} << 30)) return std::nullopt;
-    return Digest(content);
+    if (!ReadFile(path, content, off_t{1} << 30)) return false;
+    return Digest(content) == digest || OneLaneDigest(content) == digest;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -449,9 +478,9 @@ Recovery RecoverPackageFiles(const std::filesystem::path& folder) {
         const std::filesystem::path in = target.parent_path();
         folders.insert(in);
         State state = State::Old;
-        if (FileDigest(target) == e.digest) {
+        if (HasDigest(target, e.digest)) {
             state = State::New;
-        } else if (FileDigest(in / e.temporary) == e.digest) {
+        } else if (HasDigest(in / e.temporary, e.digest)) {
             state = State::Pending;
         }
         files.push_back(

@@ -757,6 +757,22 @@ TEST_F(PackageCommitTest, ADamagedJournalIsRemovedAndReported) {
     }
 }
 
+// A journal written before the digest took four lanes still finishes its generation: the
+// temporary's content is known by the digest of that time.
+TEST_F(PackageCommitTest, AJournalOfAnEarlierDigestIsFinished) {
+    const auto folder = dir / "DLC/MyMod";
+    const std::string content = "the new content of the mod description\r\n";
+    std::ofstream(folder / ".vela-tmp-old111", std::ios::binary) << content;
+    std::ofstream(folder / std::string(kJournalName), std::ios::binary)
+        << "vela-generation 1\nMyMod.modinfo\t.vela-tmp-old111\t\t1\t87cf9c139f7c55cd\n";
+    EXPECT_EQ(RecoverPackage(newIdentity),
+              "上次生成在替换文件时中断，已完成替换：MyMod.modinfo。DLC（" + folder.string() +
+                  "）现在是那次生成的完整新版本。");
+    auto expected = oldPackage;
+    expected["DLC/MyMod/MyMod.modinfo"] = content;
+    EXPECT_TRUE(FilesWithContent(dir.path()) == expected);
+}
+
 // While another copy of the program generates into the folder, its journal is no leftover.
 TEST_F(PackageCommitTest, AGenerationUnderWayIsLeftAlone) {
     const auto folder = dir / "DLC/MyMod";
