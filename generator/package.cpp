@@ -7,6 +7,7 @@
 #include "generator/record_codec.h"
 #include "generator/rows.h"
 #include "platform/file_ops.h"
+#include "platform/large_buffer.h"
 #include "platform/messages.h"
 #include "platform/uuid.h"
 
@@ -284,6 +285,7 @@ std::string LocalisationText(const SectionBuffers& buffers) {
     constexpr std::string_view kTail = "\t</LocalizedText>\r\n</GameData>\r\n";
     std::string text;
     text.reserve(kHead.size() + buffers.localizedText.size() + kTail.size());
+    AdviseHugePages(text.data(), text.capacity());
     text += kHead;
     text += buffers.localizedText;
     text += kTail;
@@ -302,6 +304,7 @@ std::string GameDataText(const SectionBuffers& buffers) {
     }
     std::string text;
     text.reserve(size);
+    AdviseHugePages(text.data(), text.capacity());
     text += kGameInfoHead;
     for (int s = 0; s < kSectionCount; ++s) {
         const auto section = static_cast<Section>(s);

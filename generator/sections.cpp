@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/hash.h"
+#include "platform/large_buffer.h"
 #include "store/type_registry.h"
 #include "vocabulary/identifiers.h"
 
@@ -45,6 +46,7 @@ void SectionBuffers::Reserve(const Sizes& sizes) {
     std::size_t at = 0;
     const auto reserve = [&](std::string& text, RowIndex* index) {
         text.reserve(static_cast<std::size_t>(sizes.bytes[at]));
+        AdviseHugePages(text.data(), text.capacity());
         if (index) index->Reserve(static_cast<std::size_t>(sizes.rows[at]));
         ++at;
     };

@@ -18,6 +18,17 @@ std::size_t RoundUp(std::size_t n, std::size_t to) {
 
 }  // namespace
 
+void AdviseHugePages(void* data, std::size_t size) {
+#ifdef MADV_HUGEPAGE
+    const auto begin = RoundUp(reinterpret_cast<std::uintptr_t>(data), kHugePage);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) / kHugePage * kHugePage;
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 LargeBuffer::LargeBuffer(std::size_t size) : size_(size) {
     if (size < kFromTheSystem) {
         data_ = new std::uint8_t[size];

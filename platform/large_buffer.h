@@ -10,6 +10,11 @@
 
 namespace vela {
 
+// Asks for huge pages under the whole huge pages within `size` bytes from `data`, memory not
+// touched yet (a large string's reserved room): it then comes a huge page at a fault instead of
+// a small one. Only a hint; nothing happens where the range holds no whole huge page.
+void AdviseHugePages(void* data, std::size_t size);
+
 class LargeBuffer {
   public:
     LargeBuffer() = default;
