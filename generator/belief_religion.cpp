@@ -17,16 +17,15 @@ void WriteBelief(RowContext& rows, const BeliefReligionRecord& r) {
         row += FillTemplate(" BeliefClassType=\"%s\"", {*beliefClass});
     row += "/>\r\n";
     rows.AddUnique(Section::Beliefs, std::move(row));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BELIEF\"/>\r\n", {b}));
-    rows.AddText("LOC_" + b + "_NAME", XmlEscape(r.beliefChinese));
-    rows.AddText("LOC_" + b + "_DESCRIPTION", XmlEscape(r.beliefDescription));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_BELIEF\"/>\r\n", {b});
+    rows.AddTextOf("LOC_%s_NAME", {b}, r.beliefChinese);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {b}, r.beliefDescription);
     for (const std::string& line : r.traits) {
         if (auto trait = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::BeliefModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<BeliefType>%s</BeliefType>\r\n"
-                                        "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                        {b, *trait}));
+            rows.AddUniqueFilled(Section::BeliefModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<BeliefType>%s</BeliefType>\r\n"
+                                 "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                 {b, *trait});
     }
 }
 
@@ -43,14 +42,14 @@ void WriteReligion(RowContext& rows, const BeliefReligionRecord& r) {
                         {r.customName == 1 ? "true" : "false"});
     row += FillTemplate("\t\t\t<Color>COLOR_%s</Color>\r\n\t\t</Row>\r\n", {religion});
     rows.AddUnique(Section::Religions, std::move(row));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_RELIGION\"/>\r\n", {religion}));
-    rows.AddText("LOC_" + religion + "_NAME", XmlEscape(r.religionChinese));
-    rows.AddUnique(Section::Colors,
-                   FillTemplate("\t\t<Row>\r\n\t\t\t<Type>COLOR_%s</Type>\r\n"
-                                "\t\t\t<Color>%s,%s,%s,%s</Color>\r\n\t\t</Row>\r\n",
-                                {religion, XmlEscape(r.color[0]), XmlEscape(r.color[1]),
-                                 XmlEscape(r.color[2]), XmlEscape(r.color[3])}));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_RELIGION\"/>\r\n",
+                         {religion});
+    rows.AddTextOf("LOC_%s_NAME", {religion}, r.religionChinese);
+    rows.AddUniqueFilled(Section::Colors,
+                         "\t\t<Row>\r\n\t\t\t<Type>COLOR_%s</Type>\r\n"
+                         "\t\t\t<Color>%s,%s,%s,%s</Color>\r\n\t\t</Row>\r\n",
+                         {religion, XmlEscape(r.color[0]), XmlEscape(r.color[1]),
+                          XmlEscape(r.color[2]), XmlEscape(r.color[3])});
 }
 
 }  // namespace

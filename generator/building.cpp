@@ -17,9 +17,9 @@ void WriteBuildingRows(RowContext& rows, const RecordBlock& block) {
     buildings += FillTemplate(" BuildingType=\"BUILDING_%s\"", {XmlEscape(b.english)});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BUILDING\"/>\r\n", {t});
     buildings += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(b.chinese));
+    rows.AddTextOf("LOC_%s_NAME", {t}, b.chinese);
     buildings += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(b.description));
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, b.description);
 
     buildings += FillTemplate(" Cost=\"%d\"", {std::to_string(b.cost)});
     if (auto district = rows.Entry(DistrictTypes, b.district))

@@ -37,15 +37,13 @@ constexpr InfoCaption kInfoCaptions[] = {
 void WriteUniqueItemTrait(RowContext& rows, std::string_view civilizationType,
                           std::string_view item, std::string_view text) {
     const std::string trait = "TRAIT_CIVILIZATION_" + std::string(item);
-    rows.AddUnique(
-        Section::Traits,
-        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
-    rows.AddUnique(Section::CivilizationTraits,
-                   FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
-                                {civilizationType, trait}));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(text));
+    rows.AddUniqueFilled(Section::Traits, "\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n",
+                         {trait, trait});
+    rows.AddUniqueFilled(Section::CivilizationTraits,
+                         "\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
+                         {civilizationType, trait});
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait});
+    rows.AddTextOf("LOC_%s_NAME", {trait}, text);
 }
 
 }  // namespace
@@ -56,8 +54,8 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
     const std::string t = "CIVILIZATION_" + e;
     const std::string chinese = XmlEscape(c.chinese);
 
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_CIVILIZATION\"/>\r\n", {t}));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_CIVILIZATION\"/>\r\n",
+                         {t});
     std::string civilization = FillTemplate(
         "\t\t<Row CivilizationType=\"%s\" Name=\"LOC_%s_NAME\" Description=\"LOC_%s_DESCRIPTION\""
         " Adjective=\"LOC_%s_ADJECTIVE\" "
@@ -98,19 +96,18 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
         text.assign(chinese).append(info.word);
         rows.AddText(key, text);
     }
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(c.description));
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, c.description);
 
     const std::string trait = "TRAIT_" + t;
-    rows.AddUnique(Section::Traits, FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
-                                                 " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
-                                                 {trait, trait, trait}));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddUnique(
-        Section::CivilizationTraits,
-        FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n", {t, trait}));
-    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(c.traitName));
-    rows.AddText("LOC_" + trait + "_DESCRIPTION", XmlEscape(c.traitDescription));
+    rows.AddUniqueFilled(Section::Traits,
+                         "\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
+                         " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
+                         {trait, trait, trait});
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait});
+    rows.AddUniqueFilled(Section::CivilizationTraits,
+                         "\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n", {t, trait});
+    rows.AddTextOf("LOC_%s_NAME", {trait}, c.traitName);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {trait}, c.traitDescription);
 
     if (auto building = rows.Type(c.uniqueBuilding))
         WriteUniqueItemTrait(rows, t, *building, c.buildingText);
@@ -118,10 +115,10 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
 
     for (const std::string& line : c.traits) {
         if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::TraitModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
-                                        "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                        {trait, *modifier}));
+            rows.AddUniqueFilled(Section::TraitModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
+                                 "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                 {trait, *modifier});
     }
 
     // Every city name is written, empty or not.
@@ -136,29 +133,29 @@ void WriteCivilizationRows(RowContext& rows, const RecordBlock& block) {
     }
 
     if (c.riverBias != 0)
-        rows.AddUnique(Section::StartBiasRivers,
-                       FillTemplate("\t\t<Row CivilizationType=\"%s\" Tier=\"%s\"/>\r\n",
-                                    {t, XmlEscape(c.riverTier)}));
+        rows.AddUniqueFilled(Section::StartBiasRivers,
+                             "\t\t<Row CivilizationType=\"%s\" Tier=\"%s\"/>\r\n",
+                             {t, XmlEscape(c.riverTier)});
     if (c.resourceBias != 0) {
         if (auto resource = rows.Type(c.resource))
-            rows.AddUnique(Section::StartBiasResources,
-                           FillTemplate("\t\t<Row CivilizationType=\"%s\" ResourceType=\"%s\""
-                                        " Tier=\"%s\"/>\r\n",
-                                        {t, *resource, XmlEscape(c.resourceTier)}));
+            rows.AddUniqueFilled(Section::StartBiasResources,
+                                 "\t\t<Row CivilizationType=\"%s\" ResourceType=\"%s\""
+                                 " Tier=\"%s\"/>\r\n",
+                                 {t, *resource, XmlEscape(c.resourceTier)});
     }
     if (c.featureBias != 0) {
         if (auto feature = rows.Entry(FeatureTypes, c.feature))
-            rows.AddUnique(Section::StartBiasFeatures,
-                           FillTemplate("\t\t<Row CivilizationType=\"%s\" FeatureType=\"%s\""
-                                        " Tier=\"%s\"/>\r\n",
-                                        {t, *feature, XmlEscape(c.featureTier)}));
+            rows.AddUniqueFilled(Section::StartBiasFeatures,
+                                 "\t\t<Row CivilizationType=\"%s\" FeatureType=\"%s\""
+                                 " Tier=\"%s\"/>\r\n",
+                                 {t, *feature, XmlEscape(c.featureTier)});
     }
     if (c.terrainBias != 0) {
         if (auto terrain = rows.Entry(TerrainTypes, c.terrain))
-            rows.AddUnique(Section::StartBiasTerrains,
-                           FillTemplate("\t\t<Row CivilizationType=\"%s\" TerrainType=\"%s\""
-                                        " Tier=\"%s\"/>\r\n",
-                                        {t, *terrain, XmlEscape(c.terrainTier)}));
+            rows.AddUniqueFilled(Section::StartBiasTerrains,
+                                 "\t\t<Row CivilizationType=\"%s\" TerrainType=\"%s\""
+                                 " Tier=\"%s\"/>\r\n",
+                                 {t, *terrain, XmlEscape(c.terrainTier)});
     }
 }
 

@@ -24,8 +24,8 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
     std::string row = FillTemplate(
         "\t\t<Row DistrictType=\"%s\" Name=\"LOC_%s_NAME\" Description=\"LOC_%s_DESCRIPTION\"",
         {t, t, t});
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(d.chinese));
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(d.description));
+    rows.AddTextOf("LOC_%s_NAME", {t}, d.chinese);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, d.description);
 
     std::optional<std::string> trait;
     if (auto civilization = rows.Type(d.civilization)) {
@@ -33,10 +33,10 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
             WriteItemTrait(rows, *civilization, t, d.traitName.empty() ? d.chinese : d.traitName);
         for (const std::string& line : d.traitModifiers) {
             if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-                rows.AddUnique(Section::TraitModifiers,
-                               FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
-                                            "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                            {*trait, *modifier}));
+                rows.AddUniqueFilled(Section::TraitModifiers,
+                                     "\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
+                                     "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                     {*trait, *modifier});
         }
     }
 
@@ -95,44 +95,43 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
         // Only the districts every civilization builds can be replaced.
         const int position = d.replaces < kBaseDistrictCount ? d.replaces : -1;
         if (auto replaced = rows.Entry(DistrictTypes, position))
-            rows.AddUnique(
+            rows.AddUniqueFilled(
                 Section::DistrictReplaces,
-                FillTemplate(
-                    "\t\t<Row CivUniqueDistrictType=\"%s\" ReplacesDistrictType=\"%s\"/>\r\n",
-                    {t, *replaced}));
+                "\t\t<Row CivUniqueDistrictType=\"%s\" ReplacesDistrictType=\"%s\"/>\r\n",
+                {t, *replaced});
     }
 
     for (const std::string& line : d.terrains) {
         if (auto terrain = rows.Entry(TerrainTypes, LinePosition(line)))
-            rows.AddUnique(Section::District_ValidTerrains,
-                           FillTemplate("\t\t<Row DistrictType=\"%s\" TerrainType=\"%s\"/>\r\n",
-                                        {t, *terrain}));
+            rows.AddUniqueFilled(Section::District_ValidTerrains,
+                                 "\t\t<Row DistrictType=\"%s\" TerrainType=\"%s\"/>\r\n",
+                                 {t, *terrain});
     }
     for (const std::string& line : d.features) {
         const int position = LinePosition(line);
         if (auto feature = rows.Entry(FeatureTypes, position < kBaseFeatureCount ? position : -1))
-            rows.AddUnique(Section::District_RequiredFeatures,
-                           FillTemplate("\t\t<Row DistrictType=\"%s\" FeatureType=\"%s\"/>\r\n",
-                                        {t, *feature}));
+            rows.AddUniqueFilled(Section::District_RequiredFeatures,
+                                 "\t\t<Row DistrictType=\"%s\" FeatureType=\"%s\"/>\r\n",
+                                 {t, *feature});
     }
     WriteAdjacencyRows(rows, t, kDistrictAdjacencies, d.adjacencies);
     for (const std::string& line : d.greatPeople) {
         const auto n = LineNumbers<2>(line);
         if (!n) continue;
         if (auto gp = rows.Entry(GreatPersonClasses, (*n)[0]))
-            rows.AddUnique(Section::District_GreatPersonPoints,
-                           FillTemplate("\t\t<Row DistrictType=\"%s\" GreatPersonClassType=\"%s\""
-                                        " PointsPerTurn=\"%d\"/>\r\n",
-                                        {t, *gp, std::to_string((*n)[1])}));
+            rows.AddUniqueFilled(Section::District_GreatPersonPoints,
+                                 "\t\t<Row DistrictType=\"%s\" GreatPersonClassType=\"%s\""
+                                 " PointsPerTurn=\"%d\"/>\r\n",
+                                 {t, *gp, std::to_string((*n)[1])});
     }
     for (const std::string& line : d.citizenYields) {
         const auto n = LineNumbers<2>(line);
         if (!n) continue;
         if (auto yield = rows.Entry(YieldTypes, (*n)[0]))
-            rows.AddUnique(Section::District_CitizenYieldChanges,
-                           FillTemplate("\t\t<Row DistrictType=\"%s\" YieldType=\"%s\""
-                                        " YieldChange=\"%d\"/>\r\n",
-                                        {t, *yield, std::to_string((*n)[1])}));
+            rows.AddUniqueFilled(Section::District_CitizenYieldChanges,
+                                 "\t\t<Row DistrictType=\"%s\" YieldType=\"%s\""
+                                 " YieldChange=\"%d\"/>\r\n",
+                                 {t, *yield, std::to_string((*n)[1])});
     }
     for (const std::string& line : d.tradeRoutes) {
         const auto n = LineNumbers<4>(line);
@@ -153,10 +152,10 @@ void WriteDistrictRows(RowContext& rows, const RecordBlock& block) {
     }
     for (const std::string& line : d.modifiers) {
         if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::DistrictModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<DistrictType>%s</DistrictType>\r\n"
-                                        "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                        {t, *modifier}));
+            rows.AddUniqueFilled(Section::DistrictModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<DistrictType>%s</DistrictType>\r\n"
+                                 "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                 {t, *modifier});
     }
 }
 

@@ -80,8 +80,9 @@ void WriteCivilizationTrait(RowContext& rows, const I& r, std::string_view type)
     if (!civilization) return;
     const RegistryEntry* entry =
         rows.registries().Get(RegistryNamed("Civilization")).At(r.civilization.position());
-    WriteItemTrait(rows, *civilization, type,
-                   (entry ? std::string(entry->name) : std::string()) + "特色改良设施：" + r.chinese);
+    WriteItemTrait(
+        rows, *civilization, type,
+        (entry ? std::string(entry->name) : std::string()) + "特色改良设施：" + r.chinese);
 }
 
 }  // namespace
@@ -93,12 +94,12 @@ void WriteImprovementRows(RowContext& rows, const RecordBlock& block) {
     rows[Section::Types] +=
         FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_IMPROVEMENT\"/>\r\n", {t});
     std::string row = FillTemplate("\t\t<Row ImprovementType=\"%s\" Name=\"LOC_%s_NAME\"", {t, t});
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(r.chinese));
+    rows.AddTextOf("LOC_%s_NAME", {t}, r.chinese);
     if (auto tech = rows.Type(r.technology)) row += FillTemplate(" PrereqTech=\"%s\"", {*tech});
     if (auto civic = rows.Type(r.civic)) row += FillTemplate(" PrereqCivic=\"%s\"", {*civic});
     if (r.buildable != 0) row += " Buildable=\"true\"";
     row += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, r.description);
     // The plunder type has no default in the game: "none" is written too.
     if (auto plunder = rows.Entry(PlunderTypes, r.plunderType))
         row += FillTemplate(" PlunderType=\"%s\"", {*plunder});
@@ -129,9 +130,9 @@ void WriteImprovementRows(RowContext& rows, const RecordBlock& block) {
     }
     for (const std::string& line : r.resources) {
         if (auto resource = rows.TypeAt(RegistryNamed("Resource"), LinePosition(line)))
-            rows.AddUnique(Section::Improvement_ValidResources,
-                           FillTemplate("\t\t<Row ImprovementType=\"%s\" ResourceType=\"%s\"/>\r\n",
-                                        {t, *resource}));
+            rows.AddUniqueFilled(Section::Improvement_ValidResources,
+                                 "\t\t<Row ImprovementType=\"%s\" ResourceType=\"%s\"/>\r\n",
+                                 {t, *resource});
     }
 
     for (const YieldChange& y : kYields) {
@@ -156,9 +157,9 @@ void WriteImprovementRows(RowContext& rows, const RecordBlock& block) {
 
     for (const std::string& line : r.buildUnits) {
         if (auto unit = rows.TypeAt(RegistryNamed("Unit"), LinePosition(line)))
-            rows.AddUnique(
-                Section::Improvement_ValidBuildUnits,
-                FillTemplate("\t\t<Row ImprovementType=\"%s\" UnitType=\"%s\"/>\r\n", {t, *unit}));
+            rows.AddUniqueFilled(Section::Improvement_ValidBuildUnits,
+                                 "\t\t<Row ImprovementType=\"%s\" UnitType=\"%s\"/>\r\n",
+                                 {t, *unit});
     }
     if (r.tourismSource != 0) {
         if (auto source = rows.Entry(TourismSources, r.tourismSource)) {
@@ -175,10 +176,10 @@ void WriteImprovementRows(RowContext& rows, const RecordBlock& block) {
     // repeated key.
     for (const std::string& line : r.modifiers) {
         if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::ImprovementModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<ImprovementType>%s</ImprovementType>"
-                                        "\r\n\t\t\t<ModifierID>%s</ModifierID>\r\n\t\t</Row>\r\n",
-                                        {t, *modifier}));
+            rows.AddUniqueFilled(Section::ImprovementModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<ImprovementType>%s</ImprovementType>"
+                                 "\r\n\t\t\t<ModifierID>%s</ModifierID>\r\n\t\t</Row>\r\n",
+                                 {t, *modifier});
     }
 }
 

@@ -61,18 +61,18 @@ void WriteAiLine(RowContext& rows, std::string_view leaderType, const AiLine& li
     const auto item = AiItem(rows, line);
     if (!item) return;
     const std::string name = XmlEscape(line.name);
-    rows.AddUnique(Section::AiListTypes, FillTemplate("\t\t<Row ListType=\"%s\"/>\r\n", {name}));
-    rows.AddUnique(Section::AiLists,
-                   FillTemplate("\t\t<Row ListType=\"%s\" LeaderType=\"%s\" System=\"%s\"/>\r\n",
-                                {name, leaderType, *system}));
+    rows.AddUniqueFilled(Section::AiListTypes, "\t\t<Row ListType=\"%s\"/>\r\n", {name});
+    rows.AddUniqueFilled(Section::AiLists,
+                         "\t\t<Row ListType=\"%s\" LeaderType=\"%s\" System=\"%s\"/>\r\n",
+                         {name, leaderType, *system});
     // Yields and units are favoured by a value; the other systems by the item alone.
     if (line.system == kYieldSystem || line.system == kUnitSystem) {
-        rows.AddUnique(Section::AiFavoredItems,
-                       FillTemplate("\t\t<Row ListType=\"%s\" Item=\"%s\" Value=\"%s\"/>\r\n",
-                                    {name, *item, XmlEscape(line.value)}));
+        rows.AddUniqueFilled(Section::AiFavoredItems,
+                             "\t\t<Row ListType=\"%s\" Item=\"%s\" Value=\"%s\"/>\r\n",
+                             {name, *item, XmlEscape(line.value)});
     } else {
-        rows.AddUnique(Section::AiFavoredItems,
-                       FillTemplate("\t\t<Row ListType=\"%s\" Item=\"%s\"/>\r\n", {name, *item}));
+        rows.AddUniqueFilled(Section::AiFavoredItems, "\t\t<Row ListType=\"%s\" Item=\"%s\"/>\r\n",
+                             {name, *item});
     }
 }
 
@@ -90,15 +90,12 @@ void WriteColour(RowContext& rows, std::string_view leaderType, std::string_view
 void WriteUniqueItemTrait(RowContext& rows, std::string_view leaderType, std::string_view item,
                           std::string_view text) {
     const std::string trait = "TRAIT_LEADER_" + std::string(item);
-    rows.AddUnique(
-        Section::Traits,
-        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
-    rows.AddUnique(
-        Section::LeaderTraits,
-        FillTemplate("\t\t<Row LeaderType=\"%s\" TraitType=\"%s\"/>\r\n", {leaderType, trait}));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(text));
+    rows.AddUniqueFilled(Section::Traits, "\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n",
+                         {trait, trait});
+    rows.AddUniqueFilled(Section::LeaderTraits, "\t\t<Row LeaderType=\"%s\" TraitType=\"%s\"/>\r\n",
+                         {leaderType, trait});
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait});
+    rows.AddTextOf("LOC_%s_NAME", {trait}, text);
 }
 
 }  // namespace
@@ -108,42 +105,42 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
     const std::string leader = "LEADER_" + XmlEscape(l.english);
     const std::string trait = "TRAIT_" + leader;
 
-    rows.AddUnique(Section::Leaders,
-                   FillTemplate("\t\t<Row LeaderType=\"%s\" Name=\"LOC_%s_NAME\""
-                                " InheritFrom=\"LEADER_DEFAULT\" SceneLayers=\"4\"/>\r\n",
-                                {leader, leader}));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_LEADER\"/>\r\n", {leader}));
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddText("LOC_" + leader + "_NAME", XmlEscape(l.chinese));
-    rows.AddText("LOC_LOADING_INFO_" + leader, XmlEscape(l.loadingText));
-    rows.AddUnique(
-        Section::LeaderQuotes,
-        FillTemplate("\t\t<Row LeaderType=\"%s\" Quote=\"LOC_%s_QUOTE\"/>\r\n", {leader, leader}));
-    rows.AddText("LOC_" + leader + "_QUOTE", XmlEscape(l.quote));
+    rows.AddUniqueFilled(Section::Leaders,
+                         "\t\t<Row LeaderType=\"%s\" Name=\"LOC_%s_NAME\""
+                         " InheritFrom=\"LEADER_DEFAULT\" SceneLayers=\"4\"/>\r\n",
+                         {leader, leader});
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_LEADER\"/>\r\n",
+                         {leader});
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait});
+    rows.AddTextOf("LOC_%s_NAME", {leader}, l.chinese);
+    rows.AddTextOf("LOC_LOADING_INFO_%s", {leader}, l.loadingText);
+    rows.AddUniqueFilled(Section::LeaderQuotes,
+                         "\t\t<Row LeaderType=\"%s\" Quote=\"LOC_%s_QUOTE\"/>\r\n",
+                         {leader, leader});
+    rows.AddTextOf("LOC_%s_QUOTE", {leader}, l.quote);
 
-    rows.AddUnique(
-        Section::LeaderTraits,
-        FillTemplate("\t\t<Row LeaderType=\"%s\" TraitType=\"%s\"/>\r\n", {leader, trait}));
-    rows.AddUnique(Section::Traits, FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
-                                                 " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
-                                                 {trait, trait, trait}));
-    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(l.traitName));
-    rows.AddText("LOC_" + trait + "_DESCRIPTION", XmlEscape(l.traitDescription));
+    rows.AddUniqueFilled(Section::LeaderTraits, "\t\t<Row LeaderType=\"%s\" TraitType=\"%s\"/>\r\n",
+                         {leader, trait});
+    rows.AddUniqueFilled(Section::Traits,
+                         "\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\""
+                         " Description=\"LOC_%s_DESCRIPTION\"/>\r\n",
+                         {trait, trait, trait});
+    rows.AddTextOf("LOC_%s_NAME", {trait}, l.traitName);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {trait}, l.traitDescription);
 
     // Everything tied to the civilization needs the entry its line stands for.
     const std::optional<std::string> civilization = rows.Type(l.civilization);
     if (civilization) {
         const std::string& v = *civilization;
-        rows.AddUnique(Section::CivilizationLeaders,
-                       FillTemplate("\t\t<Row CivilizationType=\"%s\" LeaderType=\"%s\""
-                                    " CapitalName=\"LOC_CITY_NAME_%s\"/>\r\n",
-                                    {v, leader, leader}));
-        rows.AddUnique(Section::CityNames, FillTemplate("\t\t<Row CivilizationType=\"%s\""
-                                                        " CityName=\"LOC_CITY_NAME_%s\"/>\r\n",
-                                                        {v, leader}));
-        rows.AddText("LOC_CITY_NAME_" + leader, XmlEscape(l.capital));
+        rows.AddUniqueFilled(Section::CivilizationLeaders,
+                             "\t\t<Row CivilizationType=\"%s\" LeaderType=\"%s\""
+                             " CapitalName=\"LOC_CITY_NAME_%s\"/>\r\n",
+                             {v, leader, leader});
+        rows.AddUniqueFilled(Section::CityNames,
+                             "\t\t<Row CivilizationType=\"%s\""
+                             " CityName=\"LOC_CITY_NAME_%s\"/>\r\n",
+                             {v, leader});
+        rows.AddTextOf("LOC_CITY_NAME_%s", {leader}, l.capital);
         // The civilization's texts and icon keys are those a civilization of this project has,
         // also for a civilization of the game.
         rows.players() += FillTemplate(
@@ -158,13 +155,13 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
     }
 
     if (auto agenda = rows.Type(l.agenda))
-        rows.AddUnique(
-            Section::HistoricalAgendas,
-            FillTemplate("\t\t<Row LeaderType=\"%s\" AgendaType=\"%s\"/>\r\n", {leader, *agenda}));
+        rows.AddUniqueFilled(Section::HistoricalAgendas,
+                             "\t\t<Row LeaderType=\"%s\" AgendaType=\"%s\"/>\r\n",
+                             {leader, *agenda});
     if (auto preferred = rows.Type(l.preferredAgenda))
-        rows.AddUnique(Section::AgendaPreferredLeaders,
-                       FillTemplate("\t\t<Row LeaderType=\"%s\" AgendaType=\"%s\"/>\r\n",
-                                    {leader, *preferred}));
+        rows.AddUniqueFilled(Section::AgendaPreferredLeaders,
+                             "\t\t<Row LeaderType=\"%s\" AgendaType=\"%s\"/>\r\n",
+                             {leader, *preferred});
 
     if (civilization) {
         // Sort indices 10, 20, ... in the order building, unit.
@@ -198,10 +195,10 @@ void WriteLeaderRows(RowContext& rows, const RecordBlock& block) {
     }
     for (const std::string& line : l.traits) {
         if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::TraitModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
-                                        "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                        {trait, *modifier}));
+            rows.AddUniqueFilled(Section::TraitModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<TraitType>%s</TraitType>\r\n"
+                                 "\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                 {trait, *modifier});
     }
 }
 

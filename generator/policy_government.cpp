@@ -21,9 +21,8 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
     main += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
     if (auto civic = rows.Type(r.prereqCivic))
         main += FillTemplate(" PrereqCivic=\"%s\"", {*civic});
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3}));
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(r.chinese));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3});
+    rows.AddTextOf("LOC_%s_NAME", {t}, r.chinese);
 
     if (government) {
         const std::tuple<std::string_view, std::string_view, const std::string*> texts[] = {
@@ -56,23 +55,22 @@ void WritePolicyGovernmentRows(RowContext& rows, const RecordBlock& block) {
         };
         for (const auto& [granted, count, slot] : slots) {
             if (granted != 0)
-                rows.AddUnique(
-                    Section::Government_SlotCounts,
-                    FillTemplate("\t\t<Row GovernmentType=\"%s\" GovernmentSlotType=\"%s\""
-                                 " NumSlots=\"%s\"/>\r\n",
-                                 {t, slot, XmlEscape(*count)}));
+                rows.AddUniqueFilled(Section::Government_SlotCounts,
+                                     "\t\t<Row GovernmentType=\"%s\" GovernmentSlotType=\"%s\""
+                                     " NumSlots=\"%s\"/>\r\n",
+                                     {t, slot, XmlEscape(*count)});
         }
     } else {
         main += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-        rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
+        rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, r.description);
         if (auto slot = rows.Entry(GovernmentSlotTypes, r.slotType))
             main += FillTemplate(" GovernmentSlotType=\"%s\"", {*slot});
         main += "/>\r\n";
         rows.AddUnique(Section::Policies, std::move(main));
         if (auto obsolete = rows.Type(r.obsoletePolicy))
-            rows.AddUnique(Section::ObsoletePolicies,
-                           FillTemplate("\t\t<Row PolicyType=\"%s\" ObsoletePolicy=\"%s\"/>\r\n",
-                                        {t, *obsolete}));
+            rows.AddUniqueFilled(Section::ObsoletePolicies,
+                                 "\t\t<Row PolicyType=\"%s\" ObsoletePolicy=\"%s\"/>\r\n",
+                                 {t, *obsolete});
     }
 
     const Section modifiers = government ? Section::GovernmentModifiers : Section::PolicyModifiers;

@@ -51,17 +51,16 @@ void WriteRequirementSetRows(RowContext& rows, const RecordBlock& block) {
             ReplaceNonXmlChars(row);
             rows.AddUnique(Section::RequirementArguments, row);
         }
-        rows.AddUnique(Section::RequirementSetRequirements,
-                       FillTemplate("\t\t<Row>\r\n%s\t\t\t<RequirementId>%s</RequirementId>\r\n"
-                                    "\t\t</Row>\r\n",
-                                    {setId, id}));
+        rows.AddUniqueFilled(Section::RequirementSetRequirements,
+                             "\t\t<Row>\r\n%s\t\t\t<RequirementId>%s</RequirementId>\r\n"
+                             "\t\t</Row>\r\n",
+                             {setId, id});
         const bool inverse = i < 32 && ((static_cast<std::uint32_t>(set.inverse) >> i) & 1u) != 0;
-        rows.AddUnique(
-            Section::Requirements,
-            FillTemplate("\t\t<Row>\r\n\t\t\t<RequirementId>%s</RequirementId>\r\n"
-                         "\t\t\t<RequirementType>%s</RequirementType>\r\n%s"
-                         "\t\t</Row>\r\n",
-                         {id, *type, inverse ? "\t\t\t<Inverse>true</Inverse>\r\n" : ""}));
+        rows.AddUniqueFilled(Section::Requirements,
+                             "\t\t<Row>\r\n\t\t\t<RequirementId>%s</RequirementId>\r\n"
+                             "\t\t\t<RequirementType>%s</RequirementType>\r\n%s"
+                             "\t\t</Row>\r\n",
+                             {id, *type, inverse ? "\t\t\t<Inverse>true</Inverse>\r\n" : ""});
     }
 }
 

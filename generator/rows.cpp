@@ -26,19 +26,44 @@ std::optional<std::string> RowContext::LinkedTrait(std::string_view itemType,
 
 namespace {
 
-constexpr std::string_view kLocalizedRow =
-    "\t\t<Replace Tag=\"%s\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>%s</Text>\r\n"
-    "\t\t</Replace>\r\n";
+// A localisation row: these around the tag, then the text.
+constexpr std::string_view kTextRowHead = "\t\t<Replace Tag=\"";
+constexpr std::string_view kTextRowMiddle = "\" Language=\"zh_Hans_CN\">\r\n\t\t\t<Text>";
+constexpr std::string_view kTextRowTail = "</Text>\r\n\t\t</Replace>\r\n";
+
+void AppendTextRow(std::string& out, std::string_view tag, std::string_view text) {
+    out += kTextRowHead;
+    out += tag;
+    out += kTextRowMiddle;
+    out += text;
+    out += kTextRowTail;
+}
 
 }  // namespace
 
 std::string LocalizedRow(std::string_view tag, std::string_view text) {
-    return FillTemplate(kLocalizedRow, {tag, text});
+    std::string row;
+    row.reserve(kTextRowHead.size() + tag.size() + kTextRowMiddle.size() + text.size() +
+                kTextRowTail.size());
+    AppendTextRow(row, tag, text);
+    return row;
 }
 
 void RowContext::AddText(std::string_view tag, std::string_view text) {
     const std::size_t start = out_.localizedText.size();
-    AppendFilled(out_.localizedText, kLocalizedRow, {tag, text});
+    AppendTextRow(out_.localizedText, tag, text);
+    out_.KeepUniqueText(start);
+}
+
+void RowContext::AddTextOf(std::string_view tagTemplate,
+                           std::initializer_list<std::string_view> tagArgs, std::string_view text) {
+    std::string& out = out_.localizedText;
+    const std::size_t start = out.size();
+    out += kTextRowHead;
+    AppendFilled(out, tagTemplate, tagArgs);
+    out += kTextRowMiddle;
+    AppendXmlEscaped(out, text);
+    out += kTextRowTail;
     out_.KeepUniqueText(start);
 }
 

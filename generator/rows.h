@@ -33,6 +33,10 @@ class RowContext {
     // Appends a localisation row unless the same row stands already; `tag` and `text` are
     // escaped for XML already.
     void AddText(std::string_view tag, std::string_view text);
+    // The same with the tag filled from `tagTemplate` as FillTemplate does, and `text` as it
+    // stands, escaped here; without strings made for either on the way.
+    void AddTextOf(std::string_view tagTemplate, std::initializer_list<std::string_view> tagArgs,
+                   std::string_view text);
     std::string& players() { return out_.players; }
     std::string& playerItems() { return out_.playerItems; }
     void AddUnique(Section s, std::string_view row) { out_.AddUnique(s, row); }

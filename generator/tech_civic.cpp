@@ -111,10 +111,9 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
     if (r.repeatable == 1) main += " Repeatable=\"true\"";
     main += "/>\r\n";
 
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3}));
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(r.chinese));
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(r.description));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_%s\"/>\r\n", {t, x3});
+    rows.AddTextOf("LOC_%s_NAME", {t}, r.chinese);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, r.description);
 
     const std::pair<std::string_view, const std::string*> quotes[] = {{"1", &r.quote1},
                                                                       {"2", &r.quote2}};
@@ -164,8 +163,8 @@ void WriteTechCivicRows(RowContext& rows, const RecordBlock& block) {
     }
     boost += "/>\r\n";
     rows.AddUnique(Section::Boosts, std::move(boost));
-    rows.AddText("LOC_BOOST_TRIGGER_" + t, XmlEscape(r.boostText));
-    rows.AddText("LOC_BOOST_TRIGGER_LONGDESC_" + t, XmlEscape(r.completionText));
+    rows.AddTextOf("LOC_BOOST_TRIGGER_%s", {t}, r.boostText);
+    rows.AddTextOf("LOC_BOOST_TRIGGER_LONGDESC_%s", {t}, r.completionText);
 
     for (const std::string& line : r.prerequisites) {
         if (auto prereq = rows.TypeAt(own, LinePosition(line)))

@@ -30,7 +30,7 @@ void WriteTraitRows(RowContext& rows, const RecordBlock& block) {
     modifier += "\t\t</Row>\r\n";
     rows.AddUnique(Section::Modifiers, std::move(modifier));
 
-    if (t.hasText != 0) rows.AddText("LOC_ABILITY_" + name + "_DESCRIPTION", XmlEscape(t.text));
+    if (t.hasText != 0) rows.AddTextOf("LOC_ABILITY_%s_DESCRIPTION", {name}, t.text);
 
     // The game's Modifiers table has no Extra column: the extra argument goes with every
     // argument of the trait, after its value, as the game's own rows give it.

@@ -39,15 +39,13 @@ void AddMissingLinks(std::vector<TraitLink>& links, const TraitLinkSlots& slots)
 std::string WriteItemTrait(RowContext& rows, std::string_view civilizationType,
                            std::string_view itemType, std::string_view name) {
     const std::string trait = "TRAIT_CIVILIZATION_" + std::string(itemType);
-    rows.AddUnique(Section::Types,
-                   FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait}));
-    rows.AddUnique(
-        Section::Traits,
-        FillTemplate("\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n", {trait, trait}));
-    rows.AddUnique(Section::CivilizationTraits,
-                   FillTemplate("\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
-                                {civilizationType, trait}));
-    rows.AddText("LOC_" + trait + "_NAME", XmlEscape(name));
+    rows.AddUniqueFilled(Section::Types, "\t\t<Row Type=\"%s\" Kind=\"KIND_TRAIT\"/>\r\n", {trait});
+    rows.AddUniqueFilled(Section::Traits, "\t\t<Row TraitType=\"%s\" Name=\"LOC_%s_NAME\"/>\r\n",
+                         {trait, trait});
+    rows.AddUniqueFilled(Section::CivilizationTraits,
+                         "\t\t<Row CivilizationType=\"%s\" TraitType=\"%s\"/>\r\n",
+                         {civilizationType, trait});
+    rows.AddTextOf("LOC_%s_NAME", {trait}, name);
     return trait;
 }
 

@@ -98,9 +98,9 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
     units += FillTemplate(" UnitType=\"UNIT_%s\"", {name});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_UNIT\"/>\r\n", {t});
     units += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(u.chinese));
+    rows.AddTextOf("LOC_%s_NAME", {t}, u.chinese);
     units += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(u.description));
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, u.description);
 
     units += FillTemplate(" BaseMoves=\"%s\"", {XmlEscape(u.baseMoves)});
     units += FillTemplate(" Cost=\"%s\"", {XmlEscape(u.cost)});
@@ -183,19 +183,17 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
     if (!u.modifiers.empty()) {
         rows[Section::Tags] +=
             FillTemplate("\t\t<Row Tag=\"%s\" Vocabulary=\"ABILITY_CLASS\"/>\r\n", {c});
-        rows.AddUnique(Section::TypeTags,
-                       FillTemplate("\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n", {a, c}));
-        rows.AddUnique(Section::TypeTags,
-                       FillTemplate("\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n", {t, c}));
+        rows.AddUniqueFilled(Section::TypeTags, "\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n", {a, c});
+        rows.AddUniqueFilled(Section::TypeTags, "\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n", {t, c});
     }
     // A modifier attached twice stays twice in the record but is one row: the game refuses the
     // repeated key.
     for (const std::string& line : u.modifiers) {
         if (auto modifier = rows.TypeAt(RegistryNamed("Trait"), LinePosition(line)))
-            rows.AddUnique(Section::UnitAbilityModifiers,
-                           FillTemplate("\t\t<Row>\r\n\t\t\t<UnitAbilityType>%s</UnitAbilityType>"
-                                        "\r\n\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
-                                        {a, *modifier}));
+            rows.AddUniqueFilled(Section::UnitAbilityModifiers,
+                                 "\t\t<Row>\r\n\t\t\t<UnitAbilityType>%s</UnitAbilityType>"
+                                 "\r\n\t\t\t<ModifierId>%s</ModifierId>\r\n\t\t</Row>\r\n",
+                                 {a, *modifier});
     }
     rows[Section::UnitAbilities] += FillTemplate(
         "\t\t<Row UnitAbilityType=\"%s\" Name=\"LOC_%s_NAME\" Description=\"LOC_%s_DESCRIPTION\"/>"
@@ -208,13 +206,13 @@ void WriteUnitRows(RowContext& rows, const RecordBlock& block) {
         colon == std::string::npos ? "" : u.abilityText.substr(0, colon);
     const std::string abilityDescription =
         colon == std::string::npos ? u.abilityText : u.abilityText.substr(colon + 1);
-    rows.AddText("LOC_" + a + "_NAME", XmlEscape(abilityName));
-    rows.AddText("LOC_" + a + "_DESCRIPTION", XmlEscape(abilityDescription));
+    rows.AddTextOf("LOC_%s_NAME", {a}, abilityName);
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {a}, abilityDescription);
 
     for (const std::string& line : u.tags) {
         if (auto tag = rows.Entry(UnitClassTags, LinePosition(line)))
-            rows.AddUnique(Section::TypeTags,
-                           FillTemplate("\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n", {t, *tag}));
+            rows.AddUniqueFilled(Section::TypeTags, "\t\t<Row Type=\"%s\" Tag=\"%s\"/>\r\n",
+                                 {t, *tag});
     }
 }
 

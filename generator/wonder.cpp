@@ -83,11 +83,11 @@ void WriteWonderRows(RowContext& rows, const RecordBlock& block) {
     buildings += FillTemplate(" BuildingType=\"BUILDING_%s\"", {XmlEscape(w.english)});
     rows[Section::Types] += FillTemplate("\t\t<Row Type=\"%s\" Kind=\"KIND_BUILDING\"/>\r\n", {t});
     buildings += FillTemplate(" Name=\"LOC_%s_NAME\"", {t});
-    rows.AddText("LOC_" + t + "_NAME", XmlEscape(w.chinese));
+    rows.AddTextOf("LOC_%s_NAME", {t}, w.chinese);
     buildings += FillTemplate(" Description=\"LOC_%s_DESCRIPTION\"", {t});
-    rows.AddText("LOC_" + t + "_DESCRIPTION", XmlEscape(w.description));
+    rows.AddTextOf("LOC_%s_DESCRIPTION", {t}, w.description);
     buildings += FillTemplate(" Quote=\"LOC_%s_QUOTE\"", {t});
-    rows.AddText("LOC_" + t + "_QUOTE", XmlEscape(w.quote));
+    rows.AddTextOf("LOC_%s_QUOTE", {t}, w.quote);
 
     // A cost of 0 is not stored, so it reads back as "not given" and the game gets 1.
     buildings += w.cost != 0 ? FillTemplate(" Cost=\"%d\"", {std::to_string(w.cost)})
