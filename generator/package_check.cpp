@@ -372,7 +372,7 @@ std::string Quoted(std::string_view value) {
     return "“" + std::string(value) + "”";
 }
 
-std::string ShownTuple(const std::string& tuple) {
+std::string ShownTuple(std::string_view tuple) {
     std::string shown = "(";
     for (char c : tuple) {
         if (c == KeySet::KeyJoiner)
@@ -431,7 +431,9 @@ struct Statement {
 struct Added {
     TupleSet tuples;
     std::vector<int> rows;
-    bool reserved = false;
+    // Replacing rows repeat keys as they are meant to: the set is begun only when a row of
+    // another kind comes, which takes in the replacing rows before it.
+    bool begun = false;
 };
 
 // What the check asks of a table for each of its rows, found once.
@@ -692,16 +694,21 @@ class FileCheck {
     }
 
     // The tuple of `columns`, or false when one of them has no value (NULL, which no key
-    // holds).
+    // holds). A tuple of one column is the value itself; others are joined in `joined`.
     static bool TupleOf(const Statement& statement, const std::vector<int>& columns,
-                        std::string& tuple) {
-        tuple.clear();
+                        std::string& joined, std::string_view& tuple) {
+        if (columns.size() == 1) {
+            tuple = statement.values[static_cast<std::size_t>(columns[0])];
+            return tuple.data() != nullptr;
+        }
+        joined.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string_view value = statement.values[static_cast<std::size_t>(columns[i])];
             if (!value.data()) return false;
-            if (i > 0) tuple += KeySet::KeyJoiner;
-            tuple += value;
+            if (i > 0) joined += KeySet::KeyJoiner;
+            joined += value;
         }
+        tuple = joined;
         return true;
     }
 
@@ -725,14 +732,18 @@ class FileCheck {
     bool CheckKey(Statement& statement, TableInfo::Key& key) {
         const RuleTable& table = *statement.table;
         const std::vector<int>& columns = *key.columns;
-        std::string& tuple = key_;
-        if (!TupleOf(statement, columns, tuple)) return true;
-        const std::uint64_t hash = TupleSet::Hash(tuple);
         Added& seen = key.added;
-        // The statements of a table stand together: its set is made for all of them at once.
-        if (!seen.reserved) {
-            seen.tuples.reserve(RunOf(current_));
-            seen.reserved = true;
+        if (!seen.begun) {
+            if (statement.kind == Kind::Replace) return true;
+            BeginAdded(columns, seen);
+        }
+        std::string_view tuple;
+        if (!TupleOf(statement, columns, key_, tuple)) return true;
+        const std::uint64_t hash = TupleSet::Hash(tuple);
+        // Nothing the game or the file has is a fault of a replacing row.
+        if (statement.kind == Kind::Replace) {
+            if (seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
+            return true;
         }
         // A row the game may ignore is not taken in before it is known to be kept; any other is
         // taken in at once, which finds an earlier one as well.
@@ -768,7 +779,21 @@ class FileCheck {
         return true;
     }
 
-    void NoteRepeat(const std::string& tuple, int earlier) {
+    // Takes in the tuples of the table's kept rows before this one, which are replacing ones
+    // (a row the game ignores was never asked of this key); the statements of a table stand
+    // together, so the set is made for all of them at once.
+    void BeginAdded(const std::vector<int>& columns, Added& seen) {
+        seen.begun = true;
+        seen.tuples.reserve(info_->statements.size() + RunOf(current_));
+        std::string_view tuple;
+        for (const std::size_t s : info_->statements)
+            if (const Statement& kept = statements_[s]; kept.stored &&
+                                                        TupleOf(kept, columns, key_, tuple) &&
+                                                        seen.tuples.insert(tuple).second)
+                seen.rows.push_back(kept.row);
+    }
+
+    void NoteRepeat(std::string_view tuple, int earlier) {
         const std::string shown = ShownTuple(tuple);
         problems_.back().value = shown.substr(1, shown.size() - 2);
         problems_.back().otherRow = earlier;
@@ -815,12 +840,13 @@ class FileCheck {
     const TupleSet& PackageTuples(const RuleTable& parent, const std::vector<int>& columns) {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
-            std::string tuple;
+            std::string joined;
+            std::string_view tuple;
             const std::vector<std::size_t>& rows = InfoOf(parent).statements;
             it->second.reserve(rows.size());
             for (const std::size_t s : rows)
                 if (const Statement& statement = statements_[s];
-                    statement.stored && TupleOf(statement, columns, tuple))
+                    statement.stored && TupleOf(statement, columns, joined, tuple))
                     it->second.insert(tuple);
         }
         return it->second;
@@ -830,10 +856,10 @@ class FileCheck {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
         TableInfo& info = InfoOf(table);
-        std::string& tuple = key_;
+        std::string_view tuple;
         for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
             const RuleForeignKey& key = table.foreignKeys[k];
-            if (key.parentTable < 0 || !TupleOf(statement, key.columns, tuple)) continue;
+            if (key.parentTable < 0 || !TupleOf(statement, key.columns, key_, tuple)) continue;
             TableInfo::Parent& parent = info.parents[k];
             const std::uint64_t hash = TupleSet::Hash(tuple);
             if (parent.base && parent.base->tuples.count(tuple, hash)) continue;
