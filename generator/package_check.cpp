@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -48,6 +50,29 @@ void AppendUtf8(std::string& out, unsigned long code) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// Where the first of `a`, `b` and `c` stands in `text` from `from` on; npos for none. A value
+// is scanned once, eight bytes a step, for its end and for what would need decoding, where a
+// search for each character would go over it three times.
+std::size_t FindFirstOf(std::string_view text, std::size_t from, char a, char b, char c) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        // The high bit of each byte that is zero; the lowest one marked is always a true one.
+        const auto zeros = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+        const auto spread = [](char ch) { return kOnes * static_cast<unsigned char>(ch); };
+        const std::uint64_t sa = spread(a), sb = spread(b), sc = spread(c);
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + from, 8);
+            if (const std::uint64_t found = zeros(w ^ sa) | zeros(w ^ sb) | zeros(w ^ sc))
+                return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; from < text.size(); ++from)
+        if (text[from] == a || text[from] == b || text[from] == c) return from;
+    return std::string_view::npos;
 }
 
 // A value views the file's text, or a decoded copy the reader keeps when it holds a reference.
@@ -243,6 +268,15 @@ class DataFileReader {
             if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\''))
                 return Fail("属性 " + std::string(attribute.name) + " 的值缺少引号");
             const char quote = text_[pos_++];
+            // Most values need no decoding: they end before any "&" or "<".
+            if (const std::size_t stop = FindFirstOf(text_, pos_, quote, '&', '<');
+                stop != std::string_view::npos && text_[stop] == quote) {
+                attribute.value = text_.substr(pos_, stop - pos_);
+                pos_ = stop + 1;
+                if (!attributes) return Fail("元素 <" + std::string(name) + "> 不应有属性");
+                attributes->push_back(attribute);
+                continue;
+            }
             const std::size_t end = text_.find(quote, pos_);
             if (end == std::string_view::npos)
                 return Fail("属性 " + std::string(attribute.name) + " 的值没有结束");
@@ -265,6 +299,12 @@ class DataFileReader {
     }
 
     bool Text(std::string_view& value) {
+        if (const std::size_t stop = FindFirstOf(text_, pos_, '<', '&', '<');
+            stop != std::string_view::npos && text_[stop] == '<') {
+            value = text_.substr(pos_, stop - pos_);
+            pos_ = stop;
+            return AtEndTag() || Fail("列元素里不应有元素");
+        }
         const std::size_t end = text_.find('<', pos_);
         if (end == std::string_view::npos) return Fail("文件在元素结束之前就结束了");
         if (!Decode(text_.substr(pos_, end - pos_), value)) return false;
