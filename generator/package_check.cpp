@@ -458,8 +458,11 @@ class ValueSlots {
     std::size_t used_ = 0;
 };
 
+struct TableInfo;
+
 struct Statement {
     const RuleTable* table = nullptr;
+    TableInfo* info = nullptr;
     Kind kind = Kind::Insert;
     int row = 0;
     // By column; a null view where none is given (NULL), an empty one for an empty value.
@@ -617,7 +620,7 @@ class FileCheck {
                    "未检查的语句 <" + std::string(raw.kind) + ">");
             return;
         }
-        Statement statement{table, kind, raw.row, slots_.Take(table->columns.size()), true};
+        Statement statement{table, info_, kind, raw.row, slots_.Take(table->columns.size()), true};
         if (table != cachedTable_) {
             cachedTable_ = table;
             cachedColumns_.clear();
@@ -895,7 +898,7 @@ class FileCheck {
     void CheckForeignKeys(const Statement& statement) {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
-        TableInfo& info = InfoOf(table);
+        TableInfo& info = *statement.info;
         std::string_view tuple;
         for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
             const RuleForeignKey& key = table.foreignKeys[k];
