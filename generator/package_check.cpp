@@ -52,6 +52,23 @@ void AppendUtf8(std::string& out, unsigned long code) {
     }
 }
 
+// Whether two short texts such as names are the same, compared in place: most are told apart or
+// alike within a word or two, where a call of memcmp would cost more than the comparison.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.data() == b.data()) return true;
+    std::size_t at = 0;
+    for (; at + 8 <= a.size(); at += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < a.size(); ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
 // Where the first of `a`, `b` and `c` stands in `text` from `from` on; npos for none. A value
 // is scanned once, eight bytes a step, for its end and for what would need decoding, where a
 // search for each character would go over it three times.
@@ -292,7 +309,7 @@ class DataFileReader {
         std::string_view closing;
         if (!Name(closing)) return false;
         SkipSpace();
-        if (closing != name || pos_ >= text_.size() || text_[pos_] != '>')
+        if (!SameText(closing, name) || pos_ >= text_.size() || text_[pos_] != '>')
             return Fail("<" + std::string(name) + "> 的结束标记不匹配");
         ++pos_;
         return true;
@@ -593,7 +610,7 @@ class FileCheck {
 
     void Insert(const RawStatement& raw) {
         // A table's statements stand together: its name is looked up once for all of them.
-        if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
+        if (!SameText(raw.table, lookedUpName_) || !lookedUpName_.data()) {
             lookedUpName_ = raw.table;
             lookedUp_ = database_->FindTable(raw.table);
             info_ = lookedUp_ ? &InfoOf(*lookedUp_) : nullptr;
@@ -758,7 +775,7 @@ class FileCheck {
     // The rows of a table name their columns in the same order, one row after another: the
     // column of each place is kept from the last row and only looked up when the name differs.
     int ColumnOf(const RuleTable& table, std::size_t place, std::string_view name) {
-        if (place < cachedColumns_.size() && cachedColumns_[place].first == name)
+        if (place < cachedColumns_.size() && SameText(cachedColumns_[place].first, name))
             return cachedColumns_[place].second;
         const int column = table.FindColumn(name);
         if (place >= cachedColumns_.size()) cachedColumns_.resize(place + 1);
