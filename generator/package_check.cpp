@@ -1159,15 +1159,19 @@ bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFi
     };
     std::vector<std::vector<Run>> runs(static_cast<std::size_t>(file.buffers));
     const std::vector<RecordRows>& marks = package.recordRows;
+    // A package fills few of its tables: the marks are walked for those only.
+    std::vector<int> filled;
+    for (int b = 0; b < file.buffers; ++b)
+        if (!BufferAt(package.sections, file.firstBuffer + b).empty()) filled.push_back(b);
     // Rows before the first record's are the package's own.
-    for (int b = 0; b < file.buffers; ++b) {
+    for (const int b : filled) {
         const int buffer = file.firstBuffer + b;
         const std::size_t to = marks.empty() ? BufferAt(package.sections, buffer).size()
                                              : marks[0].start[static_cast<std::size_t>(buffer)];
         if (to > 0) runs[static_cast<std::size_t>(b)].push_back({0, to, -1});
     }
     for (std::size_t m = 0; m < marks.size(); ++m) {
-        for (int b = 0; b < file.buffers; ++b) {
+        for (const int b : filled) {
             const int buffer = file.firstBuffer + b;
             const std::size_t from = marks[m].start[static_cast<std::size_t>(buffer)];
             const std::size_t to = m + 1 < marks.size()
@@ -1177,7 +1181,7 @@ bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFi
                 runs[static_cast<std::size_t>(b)].push_back({from, to, marks[m].position});
         }
     }
-    for (int b = 0; b < file.buffers; ++b) {
+    for (const int b : filled) {
         const std::string_view rows = BufferAt(package.sections, file.firstBuffer + b);
         for (const Run& run : runs[static_cast<std::size_t>(b)])
             if (!check.ReadRows(rows.substr(run.from, run.to - run.from),
