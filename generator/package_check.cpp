@@ -676,7 +676,7 @@ class FileCheck {
     // The number of statements from `first` on that name the same table as it.
     std::size_t RunOf(std::size_t first) const {
         std::size_t end = first;
-        while (end < raw_.size() && raw_[end].table == raw_[first].table) ++end;
+        while (end < raw_.size() && SameText(raw_[end].table, raw_[first].table)) ++end;
         return end - first;
     }
 
