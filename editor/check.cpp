@@ -14,8 +14,8 @@
 #include "generator/civilization_record.h"
 #include "generator/package_check.h"
 #include "generator/record_codec.h"
-#include "generator/rows.h"
 #include "generator/requirement_set_record.h"
+#include "generator/rows.h"
 #include "generator/trait_record.h"
 #include "platform/messages.h"
 #include "vocabulary/catalogue.h"
@@ -25,17 +25,41 @@ namespace vela {
 
 namespace {
 
-// "第 3 条 建筑 Harbor2": the record's position, kind and name.
-std::string RecordTitle(const CProject& project, int position) {
-    std::string title = "第 " + std::to_string(position + 1) + " 条";
-    const RecordBlock& block = project.block(position);
-    const KindSpec* spec = SpecOf(project.kinds(), block.kind());
-    if (!spec) return title;
-    title += " ";
-    title += spec->caption;
-    if (const std::string name = RecordName(*spec, block); !name.empty()) title += " " + name;
-    return title;
-}
+// The records' names, each read once: a name is read by decoding the record, which is titled for
+// each of its problems and each that points to it.
+class RecordNames {
+  public:
+    explicit RecordNames(const CProject& project)
+        : project_(project), names_(static_cast<std::size_t>(project.count())) {}
+
+    const CProject& project() const { return project_; }
+
+    // Empty for a record of no known kind, or without a name.
+    const std::string& Name(int position) {
+        std::optional<std::string>& name = names_[static_cast<std::size_t>(position)];
+        if (!name) {
+            const RecordBlock& block = project_.block(position);
+            const KindSpec* spec = SpecOf(project_.kinds(), block.kind());
+            name = spec ? RecordName(*spec, block) : std::string();
+        }
+        return *name;
+    }
+
+    // "第 3 条 建筑 Harbor2": the record's position, kind and name.
+    std::string Title(int position) {
+        std::string title = "第 " + std::to_string(position + 1) + " 条";
+        const KindSpec* spec = SpecOf(project_.kinds(), project_.block(position).kind());
+        if (!spec) return title;
+        title += " ";
+        title += spec->caption;
+        if (const std::string& name = Name(position); !name.empty()) title += " " + name;
+        return title;
+    }
+
+  private:
+    const CProject& project_;
+    std::vector<std::optional<std::string>> names_;
+};
 
 std::string FieldLabel(const CProject& project, int position, int field) {
     const RecordBlock& block = project.block(position);
@@ -45,24 +69,24 @@ std::string FieldLabel(const CProject& project, int position, int field) {
 }
 
 // Where the earlier row of a problem stands: its record, or the package's row.
-std::string EarlierRow(const CProject& project, const PackageProblem& problem) {
-    return problem.otherRecord >= 0 ? RecordTitle(project, problem.otherRecord)
+std::string EarlierRow(RecordNames& names, const PackageProblem& problem) {
+    return problem.otherRecord >= 0 ? names.Title(problem.otherRecord)
                                     : "本包第 " + std::to_string(problem.otherRow) + " 行";
 }
 
 // What is wrong, said from the record's side where it can be.
-std::string WhatIsWrong(const CProject& project, const PackageProblem& problem) {
+std::string WhatIsWrong(RecordNames& names, const PackageProblem& problem) {
     if (problem.cause == PackageProblem::TwoMeanings) {
         const bool here = problem.otherRecord >= 0 && problem.otherRecord == problem.record;
         return "`" + problem.table + "` 中 " + problem.value + " 在这里是 " + problem.meaning +
                "，另一处是 " + problem.otherMeaning + "（" +
-               (here ? std::string("本条") : EarlierRow(project, problem)) +
+               (here ? std::string("本条") : EarlierRow(names, problem)) +
                "）；游戏把两处当作同一个 " + problem.column +
                "，按两种含义各读一次，两处都混入另一处的内容；请给其中一处换一个名称";
     }
     if (problem.otherRow > 0 && !problem.value.empty()) {
         std::string text =
-            "`" + problem.table + "` 中已有 " + problem.value + "（" + EarlierRow(project, problem);
+            "`" + problem.table + "` 中已有 " + problem.value + "（" + EarlierRow(names, problem);
         text += "）";
         if (problem.otherRecord >= 0 && problem.otherRecord != problem.record)
             text += "；请给其中一条换一个名称";
@@ -132,15 +156,14 @@ std::string_view TypeName(const TypeRowList& types, std::int32_t line) {
 // What the game takes from the record but the modder hardly meant.
 class RecordWarnings {
   public:
-    RecordWarnings(const CProject& project, const GameRules& rules,
-                   std::vector<CheckedProblem>& out)
-        : project_(project), rules_(rules), out_(out) {}
+    RecordWarnings(RecordNames& names, const GameRules& rules, std::vector<CheckedProblem>& out)
+        : names_(names), project_(names.project()), rules_(rules), out_(out) {}
 
     void Check(int position) {
         const RecordBlock& block = project_.block(position);
         const KindSpec* spec = SpecOf(project_.kinds(), block.kind());
         if (!spec || !spec->write || !spec->codec) return;
-        const std::string name = RecordName(*spec, block);
+        const std::string& name = names_.Name(position);
         if (name.empty()) return;
         if (std::string problem = IdentifierProblem(name); !problem.empty())
             Add(position, NameControl(*spec), std::move(problem));
@@ -155,7 +178,7 @@ class RecordWarnings {
         p.error = false;
         p.record = position;
         p.field = field;
-        p.text = RecordTitle(project_, position) + " · ";
+        p.text = names_.Title(position) + " · ";
         if (const std::string label = FieldLabel(project_, position, field); !label.empty())
             p.text += label + "：";
         p.text += text;
@@ -254,6 +277,7 @@ class RecordWarnings {
         return false;
     }
 
+    RecordNames& names_;
     const CProject& project_;
     const GameRules& rules_;
     std::vector<CheckedProblem>& out_;
@@ -274,6 +298,7 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
     // One name makes the key of several tables (`Types`, `Buildings`, …): one repeat of it is
     // one thing to mend, told once.
     std::set<std::tuple<int, int, std::string, int, bool>> repeats;
+    RecordNames names(project);
     for (const PackageProblem& problem : CheckComposedPackage(package, project, rules)) {
         if (problem.record >= 0 && !problem.value.empty() &&
             problem.cause != PackageProblem::TwoMeanings &&
@@ -287,7 +312,7 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
         out.record = problem.record;
         out.field = problem.field;
         if (problem.record >= 0) {
-            out.text = RecordTitle(project, problem.record) + " · ";
+            out.text = names.Title(problem.record) + " · ";
             if (const std::string label = FieldLabel(project, problem.record, problem.field);
                 !label.empty())
                 out.text += label + "：";
@@ -297,9 +322,9 @@ std::vector<CheckedProblem> CheckProject(const CProject& project, const ModIdent
                 (problem.row > 0 ? " 第 " + std::to_string(problem.row) + " 行" : std::string()) +
                 "：";
         }
-        out.text += WhatIsWrong(project, problem);
+        out.text += WhatIsWrong(names, problem);
     }
-    RecordWarnings warnings(project, rules, checked);
+    RecordWarnings warnings(names, rules, checked);
     for (int i = 0; i < project.count(); ++i) warnings.Check(i);
     std::stable_partition(checked.begin(), checked.end(),
                           [](const CheckedProblem& p) { return p.error; });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -48,6 +50,46 @@ void AppendUtf8(std::string& out, unsigned long code) {
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// Whether two short texts such as names are the same, compared in place: most are told apart or
+// alike within a word or two, where a call of memcmp would cost more than the comparison.
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.data() == b.data()) return true;
+    std::size_t at = 0;
+    for (; at + 8 <= a.size(); at += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + at, 8);
+        std::memcpy(&y, b.data() + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < a.size(); ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
+// Where the first of `a`, `b` and `c` stands in `text` from `from` on; npos for none. A value
+// is scanned once, eight bytes a step, for its end and for what would need decoding, where a
+// search for each character would go over it three times.
+std::size_t FindFirstOf(std::string_view text, std::size_t from, char a, char b, char c) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+        // The high bit of each byte that is zero; the lowest one marked is always a true one.
+        const auto zeros = [](std::uint64_t w) { return (w - kOnes) & ~w & kHigh; };
+        const auto spread = [](char ch) { return kOnes * static_cast<unsigned char>(ch); };
+        const std::uint64_t sa = spread(a), sb = spread(b), sc = spread(c);
+        for (; from + 8 <= text.size(); from += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, text.data() + from, 8);
+            if (const std::uint64_t found = zeros(w ^ sa) | zeros(w ^ sb) | zeros(w ^ sc))
+                return from + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    for (; from < text.size(); ++from)
+        if (text[from] == a || text[from] == b || text[from] == c) return from;
+    return std::string_view::npos;
 }
 
 // A value views the file's text, or a decoded copy the reader keeps when it holds a reference.
@@ -243,6 +285,15 @@ class DataFileReader {
             if (pos_ >= text_.size() || (text_[pos_] != '"' && text_[pos_] != '\''))
                 return Fail("属性 " + std::string(attribute.name) + " 的值缺少引号");
             const char quote = text_[pos_++];
+            // Most values need no decoding: they end before any "&" or "<".
+            if (const std::size_t stop = FindFirstOf(text_, pos_, quote, '&', '<');
+                stop != std::string_view::npos && text_[stop] == quote) {
+                attribute.value = text_.substr(pos_, stop - pos_);
+                pos_ = stop + 1;
+                if (!attributes) return Fail("元素 <" + std::string(name) + "> 不应有属性");
+                attributes->push_back(attribute);
+                continue;
+            }
             const std::size_t end = text_.find(quote, pos_);
             if (end == std::string_view::npos)
                 return Fail("属性 " + std::string(attribute.name) + " 的值没有结束");
@@ -258,13 +309,19 @@ class DataFileReader {
         std::string_view closing;
         if (!Name(closing)) return false;
         SkipSpace();
-        if (closing != name || pos_ >= text_.size() || text_[pos_] != '>')
+        if (!SameText(closing, name) || pos_ >= text_.size() || text_[pos_] != '>')
             return Fail("<" + std::string(name) + "> 的结束标记不匹配");
         ++pos_;
         return true;
     }
 
     bool Text(std::string_view& value) {
+        if (const std::size_t stop = FindFirstOf(text_, pos_, '<', '&', '<');
+            stop != std::string_view::npos && text_[stop] == '<') {
+            value = text_.substr(pos_, stop - pos_);
+            pos_ = stop;
+            return AtEndTag() || Fail("列元素里不应有元素");
+        }
         const std::size_t end = text_.find('<', pos_);
         if (end == std::string_view::npos) return Fail("文件在元素结束之前就结束了");
         if (!Decode(text_.substr(pos_, end - pos_), value)) return false;
@@ -372,7 +429,7 @@ std::string Quoted(std::string_view value) {
     return "“" + std::string(value) + "”";
 }
 
-std::string ShownTuple(const std::string& tuple) {
+std::string ShownTuple(std::string_view tuple) {
     std::string shown = "(";
     for (char c : tuple) {
         if (c == KeySet::KeyJoiner)
@@ -418,8 +475,11 @@ class ValueSlots {
     std::size_t used_ = 0;
 };
 
+struct TableInfo;
+
 struct Statement {
     const RuleTable* table = nullptr;
+    TableInfo* info = nullptr;
     Kind kind = Kind::Insert;
     int row = 0;
     // By column; a null view where none is given (NULL), an empty one for an empty value.
@@ -431,7 +491,9 @@ struct Statement {
 struct Added {
     TupleSet tuples;
     std::vector<int> rows;
-    bool reserved = false;
+    // Replacing rows repeat keys as they are meant to: the set is begun only when a row of
+    // another kind comes, which takes in the replacing rows before it.
+    bool begun = false;
 };
 
 // What the check asks of a table for each of its rows, found once.
@@ -548,7 +610,7 @@ class FileCheck {
 
     void Insert(const RawStatement& raw) {
         // A table's statements stand together: its name is looked up once for all of them.
-        if (raw.table != lookedUpName_ || !lookedUpName_.data()) {
+        if (!SameText(raw.table, lookedUpName_) || !lookedUpName_.data()) {
             lookedUpName_ = raw.table;
             lookedUp_ = database_->FindTable(raw.table);
             info_ = lookedUp_ ? &InfoOf(*lookedUp_) : nullptr;
@@ -575,7 +637,7 @@ class FileCheck {
                    "未检查的语句 <" + std::string(raw.kind) + ">");
             return;
         }
-        Statement statement{table, kind, raw.row, slots_.Take(table->columns.size()), true};
+        Statement statement{table, info_, kind, raw.row, slots_.Take(table->columns.size()), true};
         if (table != cachedTable_) {
             cachedTable_ = table;
             cachedColumns_.clear();
@@ -614,7 +676,7 @@ class FileCheck {
     // The number of statements from `first` on that name the same table as it.
     std::size_t RunOf(std::size_t first) const {
         std::size_t end = first;
-        while (end < raw_.size() && raw_[end].table == raw_[first].table) ++end;
+        while (end < raw_.size() && SameText(raw_[end].table, raw_[first].table)) ++end;
         return end - first;
     }
 
@@ -692,23 +754,28 @@ class FileCheck {
     }
 
     // The tuple of `columns`, or false when one of them has no value (NULL, which no key
-    // holds).
+    // holds). A tuple of one column is the value itself; others are joined in `joined`.
     static bool TupleOf(const Statement& statement, const std::vector<int>& columns,
-                        std::string& tuple) {
-        tuple.clear();
+                        std::string& joined, std::string_view& tuple) {
+        if (columns.size() == 1) {
+            tuple = statement.values[static_cast<std::size_t>(columns[0])];
+            return tuple.data() != nullptr;
+        }
+        joined.clear();
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string_view value = statement.values[static_cast<std::size_t>(columns[i])];
             if (!value.data()) return false;
-            if (i > 0) tuple += KeySet::KeyJoiner;
-            tuple += value;
+            if (i > 0) joined += KeySet::KeyJoiner;
+            joined += value;
         }
+        tuple = joined;
         return true;
     }
 
     // The rows of a table name their columns in the same order, one row after another: the
     // column of each place is kept from the last row and only looked up when the name differs.
     int ColumnOf(const RuleTable& table, std::size_t place, std::string_view name) {
-        if (place < cachedColumns_.size() && cachedColumns_[place].first == name)
+        if (place < cachedColumns_.size() && SameText(cachedColumns_[place].first, name))
             return cachedColumns_[place].second;
         const int column = table.FindColumn(name);
         if (place >= cachedColumns_.size()) cachedColumns_.resize(place + 1);
@@ -725,14 +792,18 @@ class FileCheck {
     bool CheckKey(Statement& statement, TableInfo::Key& key) {
         const RuleTable& table = *statement.table;
         const std::vector<int>& columns = *key.columns;
-        std::string& tuple = key_;
-        if (!TupleOf(statement, columns, tuple)) return true;
-        const std::uint64_t hash = TupleSet::Hash(tuple);
         Added& seen = key.added;
-        // The statements of a table stand together: its set is made for all of them at once.
-        if (!seen.reserved) {
-            seen.tuples.reserve(RunOf(current_));
-            seen.reserved = true;
+        if (!seen.begun) {
+            if (statement.kind == Kind::Replace) return true;
+            BeginAdded(columns, seen);
+        }
+        std::string_view tuple;
+        if (!TupleOf(statement, columns, key_, tuple)) return true;
+        const std::uint64_t hash = TupleSet::Hash(tuple);
+        // Nothing the game or the file has is a fault of a replacing row.
+        if (statement.kind == Kind::Replace) {
+            if (seen.tuples.insert(tuple, hash).second) seen.rows.push_back(statement.row);
+            return true;
         }
         // A row the game may ignore is not taken in before it is known to be kept; any other is
         // taken in at once, which finds an earlier one as well.
@@ -768,7 +839,21 @@ class FileCheck {
         return true;
     }
 
-    void NoteRepeat(const std::string& tuple, int earlier) {
+    // Takes in the tuples of the table's kept rows before this one, which are replacing ones
+    // (a row the game ignores was never asked of this key); the statements of a table stand
+    // together, so the set is made for all of them at once.
+    void BeginAdded(const std::vector<int>& columns, Added& seen) {
+        seen.begun = true;
+        seen.tuples.reserve(info_->statements.size() + RunOf(current_));
+        std::string_view tuple;
+        for (const std::size_t s : info_->statements)
+            if (const Statement& kept = statements_[s]; kept.stored &&
+                                                        TupleOf(kept, columns, key_, tuple) &&
+                                                        seen.tuples.insert(tuple).second)
+                seen.rows.push_back(kept.row);
+    }
+
+    void NoteRepeat(std::string_view tuple, int earlier) {
         const std::string shown = ShownTuple(tuple);
         problems_.back().value = shown.substr(1, shown.size() - 2);
         problems_.back().otherRow = earlier;
@@ -815,12 +900,13 @@ class FileCheck {
     const TupleSet& PackageTuples(const RuleTable& parent, const std::vector<int>& columns) {
         auto [it, added] = parentTuples_.try_emplace({&parent, columns});
         if (added) {
-            std::string tuple;
+            std::string joined;
+            std::string_view tuple;
             const std::vector<std::size_t>& rows = InfoOf(parent).statements;
             it->second.reserve(rows.size());
             for (const std::size_t s : rows)
                 if (const Statement& statement = statements_[s];
-                    statement.stored && TupleOf(statement, columns, tuple))
+                    statement.stored && TupleOf(statement, columns, joined, tuple))
                     it->second.insert(tuple);
         }
         return it->second;
@@ -829,11 +915,11 @@ class FileCheck {
     void CheckForeignKeys(const Statement& statement) {
         if (!statement.stored) return;
         const RuleTable& table = *statement.table;
-        TableInfo& info = InfoOf(table);
-        std::string& tuple = key_;
+        TableInfo& info = *statement.info;
+        std::string_view tuple;
         for (std::size_t k = 0; k < table.foreignKeys.size(); ++k) {
             const RuleForeignKey& key = table.foreignKeys[k];
-            if (key.parentTable < 0 || !TupleOf(statement, key.columns, tuple)) continue;
+            if (key.parentTable < 0 || !TupleOf(statement, key.columns, key_, tuple)) continue;
             TableInfo::Parent& parent = info.parents[k];
             const std::uint64_t hash = TupleSet::Hash(tuple);
             if (parent.base && parent.base->tuples.count(tuple, hash)) continue;
@@ -1073,15 +1159,19 @@ bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFi
     };
     std::vector<std::vector<Run>> runs(static_cast<std::size_t>(file.buffers));
     const std::vector<RecordRows>& marks = package.recordRows;
+    // A package fills few of its tables: the marks are walked for those only.
+    std::vector<int> filled;
+    for (int b = 0; b < file.buffers; ++b)
+        if (!BufferAt(package.sections, file.firstBuffer + b).empty()) filled.push_back(b);
     // Rows before the first record's are the package's own.
-    for (int b = 0; b < file.buffers; ++b) {
+    for (const int b : filled) {
         const int buffer = file.firstBuffer + b;
         const std::size_t to = marks.empty() ? BufferAt(package.sections, buffer).size()
                                              : marks[0].start[static_cast<std::size_t>(buffer)];
         if (to > 0) runs[static_cast<std::size_t>(b)].push_back({0, to, -1});
     }
     for (std::size_t m = 0; m < marks.size(); ++m) {
-        for (int b = 0; b < file.buffers; ++b) {
+        for (const int b : filled) {
             const int buffer = file.firstBuffer + b;
             const std::size_t from = marks[m].start[static_cast<std::size_t>(buffer)];
             const std::size_t to = m + 1 < marks.size()
@@ -1091,7 +1181,7 @@ bool ReadComposed(FileCheck& check, const ComposedPackage& package, const DataFi
                 runs[static_cast<std::size_t>(b)].push_back({from, to, marks[m].position});
         }
     }
-    for (int b = 0; b < file.buffers; ++b) {
+    for (const int b : filled) {
         const std::string_view rows = BufferAt(package.sections, file.firstBuffer + b);
         for (const Run& run : runs[static_cast<std::size_t>(b)])
             if (!check.ReadRows(rows.substr(run.from, run.to - run.from),

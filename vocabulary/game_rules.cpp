@@ -327,9 +327,7 @@ std::size_t TupleSet::Find(std::string_view tuple, std::uint64_t hash) const {
     for (std::size_t i = high & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.number == 0) return i;
-        if (slot.hash == high && slot.length == tuple.size() &&
-            std::string_view(text_).substr(slot.offset, slot.length) == tuple)
-            return i;
+        if (slot.hash == high && Tuple(slot.number - 1) == tuple) return i;
     }
 }
 
@@ -337,6 +335,7 @@ void TupleSet::reserve(std::size_t count) {
     std::size_t slots = std::max<std::size_t>(slots_.size(), 16);
     while (slots < 2 * count) slots *= 2;
     if (slots > slots_.size()) Grow(slots);
+    starts_.reserve(count + 1);
 }
 
 void TupleSet::Grow(std::size_t slots) {
@@ -360,10 +359,10 @@ std::pair<std::size_t, bool> TupleSet::insert(std::string_view tuple, std::uint6
     if ((size_ + 1) * 2 > slots_.size()) Grow(slots_.empty() ? 16 : slots_.size() * 2);
     Slot& slot = slots_[Find(tuple, hash)];
     if (slot.number != 0) return {slot.number - 1, false};
-    slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(text_.size()),
-            static_cast<std::uint32_t>(tuple.size()), static_cast<std::uint32_t>(size_ + 1)};
+    slot = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(size_ + 1)};
     Mark(slot.hash);
     text_ += tuple;
+    starts_.push_back(static_cast<std::uint32_t>(text_.size()));
     return {size_++, true};
 }
 

@@ -73,13 +73,11 @@ class TupleSet {
     void reserve(std::size_t count);
 
   private:
-    // Sixteen bytes, so that a probe reads one cache line: the tuple's hash (its high half, whose
-    // low bits choose the slot, so that growing needs no hash of the bytes again), where it lies
-    // in `text_`, and its number plus one (0: empty).
+    // Eight bytes, so that the slots of a large set keep to the cache: the tuple's hash (its high
+    // half, whose low bits choose the slot, so that growing needs no hash of the bytes again) and
+    // its number plus one (0: empty). Where the tuple lies is read only when the hashes agree.
     struct Slot {
         std::uint32_t hash = 0;
-        std::uint32_t offset = 0;
-        std::uint32_t length = 0;
         std::uint32_t number = 0;
     };
     std::size_t Find(std::string_view tuple, std::uint64_t hash) const;
@@ -87,7 +85,7 @@ class TupleSet {
 
     // Whether a tuple of this hash may be in the set: one bit for each four slots' worth of the
     // hash, so that most tuples that are not in it are told without reading the slots, which
-    // take 32 times the room and mostly lie outside the cache.
+    // take 16 times the room and mostly lie outside the cache.
     bool MayHold(std::uint32_t high) const {
         const std::size_t bit = high & (4 * slots_.size() - 1);
         return (filter_[bit / 64] >> (bit % 64)) & 1;
@@ -97,8 +95,14 @@ class TupleSet {
         filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     }
 
+    std::string_view Tuple(std::uint32_t number) const {
+        return std::string_view(text_).substr(starts_[number],
+                                              starts_[number + 1] - starts_[number]);
+    }
+
     std::string text_;
-    std::vector<Slot> slots_;  // a power of two long (at least 16), at most half full
+    std::vector<std::uint32_t> starts_{0};  // where each tuple begins in `text_`, then its end
+    std::vector<Slot> slots_;               // a power of two long (at least 16), at most half full
     std::vector<std::uint64_t> filter_;
     std::size_t size_ = 0;
 };

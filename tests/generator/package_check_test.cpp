@@ -140,6 +140,29 @@ TEST_F(PackageCheckTest, EachRefusalIsFoundWithItsPlace) {
     }
 }
 
+// Replacing rows repeat keys freely; a later row of another kind is still held to them, and a row
+// the game ignores holds no key.
+TEST_F(PackageCheckTest, LaterRowsRepeatingReplacedKeysAreFound) {
+    const std::string text = GameInfo(
+        "\t<Kinds>\r\n"
+        "\t\t<Replace Kind=\"KIND_VELA\" Hash=\"1\"/>\r\n"
+        "\t\t<Replace Kind=\"KIND_VELA\" Hash=\"1\"/>\r\n"
+        "\t\t<InsertOrIgnore Kind=\"KIND_VELA\" Hash=\"2\"/>\r\n"
+        "\t\t<Row Kind=\"KIND_VELA_B\" Hash=\"2\"/>\r\n"
+        "\t\t<Row Kind=\"KIND_VELA_C\" Hash=\"1\"/>\r\n"
+        "\t</Kinds>\r\n");
+    const auto problems = Check("M_GameplayData.xml", text);
+    ASSERT_EQ(problems.size(), 2u) << Describe(problems);
+    EXPECT_EQ(problems[0].severity, PackageProblem::Warning);
+    EXPECT_EQ(problems[0].row, 3);
+    EXPECT_EQ(problems[0].column, "Kind");
+    EXPECT_EQ(problems[0].otherRow, 1);
+    EXPECT_EQ(problems[1].severity, PackageProblem::Error);
+    EXPECT_EQ(problems[1].row, 5);
+    EXPECT_EQ(problems[1].column, "Hash");
+    EXPECT_EQ(problems[1].otherRow, 1);
+}
+
 TEST_F(PackageCheckTest, ColumnNamesMatchWithoutCaseAndBooleansAreTheGames) {
     std::string text(kBuilding);
     text.replace(text.find("Cost="), 5, "cOST=");
