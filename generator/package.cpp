@@ -443,7 +443,7 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
     // The links come from the records now in the chain, as loading the project would make them.
     const std::vector<TraitLink> links = project.ChainTraitLinks();
     const KindTable kinds = project.kinds();
-    // The spec of a record that writes rows; null for one that writes none.
+    // The kind of a record, when it writes rows; null otherwise.
     const auto writer = [&](int i) -> const KindSpec* {
         const KindSpec* spec = SpecOf(kinds, project.block(i).kind());
         return spec && spec->write ? spec : nullptr;
