@@ -123,6 +123,12 @@ bool EnsureFolder(const std::filesystem::path& dir, std::string& message) {
     return false;
 }
 
+// The kind of a record, when it writes rows; null otherwise.
+const KindSpec* WritingSpec(KindTable kinds, const RecordBlock& record) {
+    const KindSpec* spec = SpecOf(kinds, record.kind());
+    return spec && spec->write ? spec : nullptr;
+}
+
 // From this many records on, a package's buffers are sized before it is composed.
 constexpr int kSizedFrom = 500;
 
@@ -131,27 +137,27 @@ constexpr int kSizedFrom = 500;
 SectionBuffers::Sizes EstimatedSizes(const CProject& project, const std::vector<TraitLink>& links) {
     constexpr int kSamplesPerKind = 2;
     const KindTable kinds = project.kinds();
-    std::vector<int> count(kinds.size() + 1);
-    for (int i = 0; i < project.count(); ++i) {
-        const auto kind = static_cast<std::size_t>(project.block(i).kind());
-        if (kind < kinds.size()) ++count[kind];
-    }
+    const auto kindOf = [&](const KindSpec* spec) {
+        return static_cast<std::size_t>(spec - kinds.data());
+    };
+    std::vector<int> count(kinds.size());
+    for (int i = 0; i < project.count(); ++i)
+        if (const KindSpec* spec = WritingSpec(kinds, project.block(i))) ++count[kindOf(spec)];
     SectionBuffers sample;
     RowContext rows(sample, project.registries(), links);
-    std::vector<int> sampled(kinds.size() + 1);
+    std::vector<int> sampled(kinds.size());
     SectionBuffers::Sizes estimate;
     for (int i = 0; i < project.count(); ++i) {
         const RecordBlock& record = project.block(i);
-        const auto kind = static_cast<std::size_t>(record.kind());
-        if (kind >= kinds.size() || sampled[kind] == kSamplesPerKind) continue;
-        const KindSpec* spec = SpecOf(kinds, record.kind());
-        if (!spec || !spec->write || RecordName(*spec, record).empty()) continue;
-        const int taken = std::min(kSamplesPerKind, count[kind]);
+        const KindSpec* spec = WritingSpec(kinds, record);
+        if (!spec) continue;
+        const std::size_t kind = kindOf(spec);
+        if (sampled[kind] == kSamplesPerKind || RecordName(*spec, record).empty()) continue;
         ++sampled[kind];
         const SectionBuffers::Sizes before = sample.sizes();
         spec->write(rows, record);
         const SectionBuffers::Sizes after = sample.sizes();
-        const double scale = 1.25 * count[kind] / taken;
+        const double scale = 1.25 * count[kind] / std::min(kSamplesPerKind, count[kind]);
         for (std::size_t b = 0; b < SectionBuffers::Sizes::kCount; ++b) {
             estimate.bytes[b] += (after.bytes[b] - before.bytes[b]) * scale;
             estimate.rows[b] += (after.rows[b] - before.rows[b]) * scale;
@@ -443,19 +449,14 @@ ComposedPackage ComposePackage(const CProject& project, const ModIdentity& ident
     // The links come from the records now in the chain, as loading the project would make them.
     const std::vector<TraitLink> links = project.ChainTraitLinks();
     const KindTable kinds = project.kinds();
-    // The kind of a record, when it writes rows; null otherwise.
-    const auto writer = [&](int i) -> const KindSpec* {
-        const KindSpec* spec = SpecOf(kinds, project.block(i).kind());
-        return spec && spec->write ? spec : nullptr;
-    };
     SectionBuffers& buffers = package.sections;
     if (project.count() >= kSizedFrom) buffers.Reserve(EstimatedSizes(project, links));
     package.recordRows.reserve(static_cast<std::size_t>(project.count()) + 1);
     RowContext rows(buffers, project.registries(), links);
     for (int i = 0; i < project.count(); ++i) {
-        const KindSpec* spec = writer(i);
-        if (!spec) continue;
         const RecordBlock& record = project.block(i);
+        const KindSpec* spec = WritingSpec(kinds, record);
+        if (!spec) continue;
         // No save makes such a record (a block of zeros reads as one); its rows would be nameless.
         if (RecordName(*spec, record).empty()) {
             result.unnamedRecords.push_back(RecordLabel(kinds, i, record));

@@ -167,6 +167,8 @@ void RowIndex::KeepUnique(std::string& table, std::size_t start) {
 }
 
 void RowIndex::Reserve(std::size_t rows) {
+    // A table no record fills gets no slots.
+    if (rows == 0) return;
     rows_.reserve(rows);
     waiting_.reserve(rows);
     std::size_t slots = slots_.empty() ? 64 : slots_.size();
